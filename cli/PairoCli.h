@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// pairo-cli: the same search, document and export as the window, from a terminal.
+struct CliResult {
+    int exitCode = 0;
+    std::string out;  // UTF-8 for standard output
+    std::string err;  // UTF-8 for standard error
+};
+
+// args excludes the program name.
+CliResult RunPairoCli(const std::vector<std::string>& args);
+
+extern const char* const kPairoCliUsage;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds from scratch and runs every test: the normal build,
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks
+# once each, and a bounded fuzzing run of the number reader and writer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test"
+rm -rf build-test
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-test -j "$jobs"
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== benchmarks (one short pass each)"
+for b in build-test/bench/bench_*; do
+  [ -x "$b" ] && "$b" --benchmark_min_time=0.01
+done
+
+echo "== sanitizers"
+rm -rf build-asan
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRO_SANITIZE=ON -DPAIRO_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+rm -rf build-fuzz
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRO_FUZZ=ON
+cmake --build build-fuzz -j "$jobs"
+corpus=$(mktemp -d)
+cp fuzz/corpus_valuetext/* "$corpus"/
+./build-fuzz/fuzz/fuzz_valuetext -max_total_time="${PAIRO_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 "$corpus"
+
+echo "== all tests passed"
