@@ -1,0 +1,70 @@
+#include "platform/Document.h"
+
+#include <algorithm>
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+CDocument::~CDocument()
+{
+    // The views outlive the document here and there (a frame tears down late):
+    // leave them no pointer back to it.
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CView* view)
+{
+    if (view == nullptr || view->m_pDocument == this)
+        return;
+    if (view->m_pDocument != nullptr)
+        view->m_pDocument->RemoveView(view);
+    m_views.push_back(view);
+    view->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* view)
+{
+    auto it = std::find(m_views.begin(), m_views.end(), view);
+    if (it == m_views.end())
+        return;
+    m_views.erase(it);
+    view->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* sender, long hint, void* hintObject)
+{
+    // A view may detach (or destroy) views while it is told; walk a snapshot and
+    // tell only those still attached when their turn comes.
+    const std::vector<CView*> snapshot = m_views;
+    for (CView* view : snapshot) {
+        if (view == sender)
+            continue;
+        if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+            continue;
+        view->OnUpdate(sender, hint, hintObject);
+    }
+}
+
+void CDocument::Serialize(CArchive&)
+{
+}
+
+bool CDocument::OnNewDocument()
+{
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path)
+{
+    SetPathName(path);
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Sections, keys and defaults of the stored settings.
+
+inline constexpr std::string_view kSectionSettings = "Settings";
+inline constexpr std::string_view kSectionHistory = "History";
+
+inline constexpr std::string_view kKeyCalcTypeNo = "CalcTypeNo";
+inline constexpr std::string_view kKeyErrLimitNo = "ErrLimitNo";
+inline constexpr std::string_view kKeyRseriesNo = "RseriesNo";
+inline constexpr std::string_view kKeyXpos = "Xpos";
+inline constexpr std::string_view kKeyYpos = "Ypos";
+inline constexpr std::string_view kKeySortColumnNo = "SortColumnNo";
+
+inline constexpr int kDefCalcTypeNo = 1;     // "並列"
+inline constexpr int kDefErrLimitNo = 10;    // tenths of a percent: 1.0 %
+inline constexpr int kDefRseriesNo = 1004;   // the E24 button
+inline constexpr int kDefXpos = 50;
+inline constexpr int kDefYpos = 50;
+inline constexpr int kDefSortColumnNo = 0;
+
+// Hist0 (newest) to Hist9.
+inline constexpr int kHistoryCount = 10;
+
+// The main window has a fixed size.
+inline constexpr int kWindowWidth = 510;
+inline constexpr int kWindowHeight = 300;
+
+// The error limit in tenths of a percent, as the spin control holds it.
+inline constexpr int kErrLimitNoMin = 0;
+inline constexpr int kErrLimitNoMax = 100;
+
+// Calculation patterns 0 to 4; the list has no selection otherwise.
+inline constexpr int kCalcTypeCount = 5;
+// Series button IDs; 0 stands for none selected.
+inline constexpr int kSeriesE6 = 1002;
+inline constexpr int kSeriesE12 = 1003;
+inline constexpr int kSeriesE24 = 1004;
