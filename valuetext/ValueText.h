@@ -11,24 +11,37 @@
 // The number at the start of a text: optional white space, optional sign, digits with
 // an optional point (at least one digit), an optional exponent (e, E, d or D, optional
 // sign, at least one digit). `consumed` is the count of bytes read, 0 when the text
-// does not begin with a number (the value is then 0). Overflow gives a signed infinity;
-// a magnitude below the smallest normal double gives 0.
+// does not begin with a number (the value is then 0). The value is the nearest double.
+// Overflow gives a signed infinity; a result below the smallest normal double gives a
+// zero that keeps the number's sign (as "-0" does). Texts of any length are read in
+// linear time and still rounded correctly.
 double ReadNumber(std::string_view text, std::size_t* consumed = nullptr);
 
 // A target entry: a number and one optional suffix letter (%, d/D for decibels,
-// k/K kilo, m/M mega). Never fails.
+// k/K kilo, m/M mega). Never fails; a null text reads as the empty text.
 double ParseTarget(const char* text);
 
-// Writes a double through a "%f" conversion: [flags][width][.precision]f, flags from
-// "+", "-", " ", "0". The value is rounded to 17 significant digits first, then to the
-// precision, halves away from zero. Infinity and NaN are written as "inf", "-inf", "nan".
+// Widths and precisions of every conversion are clipped to this many characters, so
+// that a format can never ask for an unbounded text.
+constexpr int MAX_FORMAT_FIELD = 4096;
+
+// Appends a double written through a "%f" conversion: [%][flags][width][.precision]f,
+// flags from "+", "-", " ", "0", "#"; "F" writes "INF"/"NAN" in capitals. The value is
+// rounded to 17 significant digits first, then to the precision, halves away from zero.
+// Infinity and NaN are written as "inf", "-inf", "nan" and, for a NaN with its sign bit
+// set, "-nan" (as glibc's printf does); width and flags apply, zero padding does not.
+// A conversion that is not of this form writes the value as "%f" would.
 void AppendFixed(std::string& out, std::string_view conversion, double value);
 
 // `format` holds exactly one double conversion and no other text; the text that
 // conversion writes is followed by "M", "k" or one blank. `out` is replaced.
+// The signed value is compared: +infinity takes "M" ("infM"), negatives and NaN take
+// the blank. Any other format is written by the rules of FormatText with the one
+// double argument (a null format counts as empty).
 void FormatEng(std::string& out, const char* format, double value);
 
 // One argument of FormatText: a double (for "%f" conversions), an int ("%d") or a text ("%s").
+// A text argument refers to the caller's characters; they must outlive the FormatText call.
 class FormatArg {
 public:
     enum class Kind { Double, Int, Text };
@@ -44,7 +57,10 @@ public:
     std::string_view m_strText;
 };
 
-// A printf-like text with "%s", "%d", "%%" and "%f" conversions (flags, width and
-// precision as in printf); every double goes through AppendFixed. Arguments are taken
-// in order; a conversion without a matching argument writes nothing. Never overruns.
+// A printf-like text with "%s", "%d" (or "%i"), "%%" and "%f" (or "%F") conversions
+// (flags, width and precision as in printf, length modifiers such as "l" ignored); every
+// double goes through AppendFixed, and "%f" also takes an int argument. Arguments are
+// taken in order, one per conversion; a conversion whose argument is missing or of
+// another kind writes nothing. Anything else after a "%" is copied as it stands. Bytes
+// outside conversions (UTF-8 text included) are copied unchanged. Never overruns.
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
