@@ -6,12 +6,24 @@
 #include <cstring>
 #include <locale>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace vt_cases;
 
 namespace {
 
+// glibc's setlocale keeps the path list it builds from LOCPATH; that is not ours to report.
+struct CLocaleLeakGuard {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler m_disabler;
+#endif
+};
+
 const char* SetCommaLocale()
 {
+    [[maybe_unused]] CLocaleLeakGuard guard;
     static const char* const kNames[] = {
         "de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro", "de_AT.UTF-8",
         "fr_FR.UTF-8", "it_IT.UTF-8", "nl_NL.UTF-8", "es_ES.UTF-8",
@@ -54,6 +66,7 @@ TEST(ValueTextLocale, DecimalCommaChangesNothing)
     ExpectTextCases(EngCases());
     ExpectTextCases(FormatTextCases());
 
+    [[maybe_unused]] CLocaleLeakGuard guard;
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
 }

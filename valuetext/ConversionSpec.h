@@ -20,7 +20,7 @@ struct CConversionSpec {
 
 // Reads flags, width, precision, length modifiers and the conversion letter from
 // `text` at `pos` (just after the "%"). Returns the position after the letter, or 0
-// when no conversion letter follows (the letter may be any byte but a digit or flag).
+// when the text ends first. The letter may be any byte; callers decide what they accept.
 std::size_t ReadConversion(std::string_view text, std::size_t pos, CConversionSpec& spec);
 
 // Appends sign and body filled to the width: blanks on the left, blanks on the right

@@ -18,8 +18,9 @@ bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // nonzero digit appended in place of the rest rounds the same way.
 constexpr std::size_t kMaxDigits = 800;
 
-// Exponents beyond this are saturated: they only decide between infinity and zero.
-constexpr std::int64_t kExponentLimit = 1000000000;
+// Exponents beyond this are saturated: no text is long enough for its digits to bring
+// such an exponent back into the range of a double, so it only decides infinity or zero.
+constexpr std::int64_t kExponentLimit = 1000000000000000;
 
 } // namespace
 

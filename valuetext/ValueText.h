@@ -26,7 +26,8 @@ double ParseTarget(const char* text);
 constexpr int MAX_FORMAT_FIELD = 4096;
 
 // Appends a double written through a "%f" conversion: [%][flags][width][.precision]f,
-// flags from "+", "-", " ", "0", "#"; "F" writes "INF"/"NAN" in capitals. The value is
+// flags from "+", "-", " ", "0", "#", a length modifier such as "l" ignored; "F" writes
+// "INF"/"NAN" in capitals. The value is
 // rounded to 17 significant digits first, then to the precision, halves away from zero.
 // Infinity and NaN are written as "inf", "-inf", "nan" and, for a NaN with its sign bit
 // set, "-nan" (as glibc's printf does); width and flags apply, zero padding does not.
