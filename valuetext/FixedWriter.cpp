@@ -1,5 +1,5 @@
 // The "%f" writer: 17 significant digits first, then the precision, halves away from zero.
-#include "valuetext/ConversionSpec.h"
+#include "valuetext/Conversion.h"
 #include "valuetext/ValueText.h"
 
 #include <array>
@@ -107,30 +107,30 @@ void AppendMagnitude(std::string& body, double magnitude, int precision, bool bP
 
 } // namespace
 
-void AppendFixedSpec(std::string& out, const CConversionSpec& spec, double value)
+void AppendFixedConversion(std::string& out, const CConversion& conv, double value)
 {
     const bool bNegative = std::signbit(value);
-    const bool bUpper = spec.m_cConversion == 'F';
+    const bool bUpper = conv.m_cConversion == 'F';
     std::string body;
     if (std::isnan(value) || std::isinf(value)) {
         body = std::isnan(value) ? (bUpper ? "NAN" : "nan") : (bUpper ? "INF" : "inf");
-        AppendField(out, SignText(bNegative, spec), body, spec, false);
+        AppendField(out, SignText(bNegative, conv), body, conv, false);
         return;
     }
-    const int precision = spec.m_nPrecision < 0 ? 6 : spec.m_nPrecision;
+    const int precision = conv.m_nPrecision < 0 ? 6 : conv.m_nPrecision;
     body.reserve(330 + static_cast<std::size_t>(precision));
-    AppendMagnitude(body, std::fabs(value), precision, spec.m_bAlt);
-    AppendField(out, SignText(bNegative, spec), body, spec, spec.m_bZero && !spec.m_bLeft);
+    AppendMagnitude(body, std::fabs(value), precision, conv.m_bAlt);
+    AppendField(out, SignText(bNegative, conv), body, conv, conv.m_bZero && !conv.m_bLeft);
 }
 
 void AppendFixed(std::string& out, std::string_view conversion, double value)
 {
     const std::size_t start = !conversion.empty() && conversion[0] == '%' ? 1 : 0;
-    CConversionSpec spec;
-    const std::size_t end = ReadConversion(conversion, start, spec);
-    if (end != conversion.size() || (spec.m_cConversion != 'f' && spec.m_cConversion != 'F')) {
-        spec = CConversionSpec();
-        spec.m_cConversion = 'f';
+    CConversion conv;
+    const std::size_t end = ReadConversion(conversion, start, conv);
+    if (end != conversion.size() || (conv.m_cConversion != 'f' && conv.m_cConversion != 'F')) {
+        conv = CConversion();
+        conv.m_cConversion = 'f';
     }
-    AppendFixedSpec(out, spec, value);
+    AppendFixedConversion(out, conv, value);
 }

@@ -1,5 +1,5 @@
 // printf-like texts with "%s", "%d", "%f" and "%%", numbers written without the C locale.
-#include "valuetext/ConversionSpec.h"
+#include "valuetext/Conversion.h"
 #include "valuetext/ValueText.h"
 
 #include <charconv>
@@ -7,7 +7,7 @@
 
 namespace {
 
-void AppendInt(std::string& out, const CConversionSpec& spec, int value)
+void AppendInt(std::string& out, const CConversion& conv, int value)
 {
     // Through long long, so that the magnitude of INT_MIN fits.
     const long long magnitude = std::llabs(static_cast<long long>(value));
@@ -15,25 +15,25 @@ void AppendInt(std::string& out, const CConversionSpec& spec, int value)
     char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     std::string body;
     const std::size_t count = static_cast<std::size_t>(end - digits);
-    if (spec.m_nPrecision >= 0) {
+    if (conv.m_nPrecision >= 0) {
         // The precision is the least count of digits; 0 with precision 0 writes none.
-        const std::size_t least = static_cast<std::size_t>(spec.m_nPrecision);
+        const std::size_t least = static_cast<std::size_t>(conv.m_nPrecision);
         if (least > count)
             body.append(least - count, '0');
-        if (!(value == 0 && spec.m_nPrecision == 0))
+        if (!(value == 0 && conv.m_nPrecision == 0))
             body.append(digits, end);
     } else {
         body.assign(digits, end);
     }
-    AppendField(out, SignText(value < 0, spec), body, spec,
-                spec.m_bZero && !spec.m_bLeft && spec.m_nPrecision < 0);
+    AppendField(out, SignText(value < 0, conv), body, conv,
+                conv.m_bZero && !conv.m_bLeft && conv.m_nPrecision < 0);
 }
 
-void AppendText(std::string& out, const CConversionSpec& spec, std::string_view text)
+void AppendText(std::string& out, const CConversion& conv, std::string_view text)
 {
-    if (spec.m_nPrecision >= 0 && text.size() > static_cast<std::size_t>(spec.m_nPrecision))
-        text = text.substr(0, static_cast<std::size_t>(spec.m_nPrecision));
-    AppendField(out, {}, text, spec, false);
+    if (conv.m_nPrecision >= 0 && text.size() > static_cast<std::size_t>(conv.m_nPrecision))
+        text = text.substr(0, static_cast<std::size_t>(conv.m_nPrecision));
+    AppendField(out, {}, text, conv, false);
 }
 
 } // namespace
@@ -52,9 +52,9 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
         }
         out.append(format.substr(pos, percent - pos));
 
-        CConversionSpec spec;
-        const std::size_t end = ReadConversion(format, percent + 1, spec);
-        const char c = spec.m_cConversion;
+        CConversion conv;
+        const std::size_t end = ReadConversion(format, percent + 1, conv);
+        const char c = conv.m_cConversion;
         const bool bKnown = end != 0 && (c == '%' || c == 'd' || c == 'i' || c == 'f'
                                          || c == 'F' || c == 's');
         if (!bKnown) {
@@ -72,14 +72,14 @@ std::string FormatText(std::string_view format, std::initializer_list<FormatArg>
         const FormatArg& arg = *next++;
         if (c == 'd' || c == 'i') {
             if (arg.m_kind == FormatArg::Kind::Int)
-                AppendInt(out, spec, arg.m_nValue);
+                AppendInt(out, conv, arg.m_nValue);
         } else if (c == 's') {
             if (arg.m_kind == FormatArg::Kind::Text)
-                AppendText(out, spec, arg.m_strText);
+                AppendText(out, conv, arg.m_strText);
         } else if (arg.m_kind == FormatArg::Kind::Double) {
-            AppendFixedSpec(out, spec, arg.m_dValue);
+            AppendFixedConversion(out, conv, arg.m_dValue);
         } else if (arg.m_kind == FormatArg::Kind::Int) {
-            AppendFixedSpec(out, spec, static_cast<double>(arg.m_nValue));
+            AppendFixedConversion(out, conv, static_cast<double>(arg.m_nValue));
         }
     }
     return out;

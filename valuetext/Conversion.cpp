@@ -1,4 +1,4 @@
-#include "valuetext/ConversionSpec.h"
+#include "valuetext/Conversion.h"
 
 #include "valuetext/ValueText.h"
 
@@ -19,38 +19,38 @@ int ReadField(std::string_view text, std::size_t& pos)
 
 } // namespace
 
-std::size_t ReadConversion(std::string_view text, std::size_t pos, CConversionSpec& spec)
+std::size_t ReadConversion(std::string_view text, std::size_t pos, CConversion& conv)
 {
-    spec = CConversionSpec();
+    conv = CConversion();
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (c == '-') spec.m_bLeft = true;
-        else if (c == '+') spec.m_bPlus = true;
-        else if (c == ' ') spec.m_bSpace = true;
-        else if (c == '0') spec.m_bZero = true;
-        else if (c == '#') spec.m_bAlt = true;
+        if (c == '-') conv.m_bLeft = true;
+        else if (c == '+') conv.m_bPlus = true;
+        else if (c == ' ') conv.m_bSpace = true;
+        else if (c == '0') conv.m_bZero = true;
+        else if (c == '#') conv.m_bAlt = true;
         else break;
     }
-    spec.m_nWidth = ReadField(text, pos);
+    conv.m_nWidth = ReadField(text, pos);
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        spec.m_nPrecision = ReadField(text, pos);
+        conv.m_nPrecision = ReadField(text, pos);
     }
     while (pos < text.size() && std::string_view("hlLjztq").find(text[pos]) != std::string_view::npos)
         ++pos;
     if (pos >= text.size())
         return 0;
-    spec.m_cConversion = text[pos];
+    conv.m_cConversion = text[pos];
     return pos + 1;
 }
 
 void AppendField(std::string& out, std::string_view sign, std::string_view body,
-                 const CConversionSpec& spec, bool bZeroPad)
+                 const CConversion& conv, bool bZeroPad)
 {
     const std::size_t length = sign.size() + body.size();
-    const std::size_t width = static_cast<std::size_t>(spec.m_nWidth);
+    const std::size_t width = static_cast<std::size_t>(conv.m_nWidth);
     const std::size_t fill = width > length ? width - length : 0;
-    if (spec.m_bLeft) {
+    if (conv.m_bLeft) {
         out += sign;
         out += body;
         out.append(fill, ' ');
@@ -65,10 +65,10 @@ void AppendField(std::string& out, std::string_view sign, std::string_view body,
     }
 }
 
-std::string_view SignText(bool bNegative, const CConversionSpec& spec)
+std::string_view SignText(bool bNegative, const CConversion& conv)
 {
     if (bNegative) return "-";
-    if (spec.m_bPlus) return "+";
-    if (spec.m_bSpace) return " ";
+    if (conv.m_bPlus) return "+";
+    if (conv.m_bSpace) return " ";
     return {};
 }

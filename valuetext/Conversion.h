@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct CConversionSpec {
+struct CConversion {
     bool m_bLeft = false;     // "-": pad on the right
     bool m_bPlus = false;     // "+": sign before positive values and zero
     bool m_bSpace = false;    // " ": blank before positive values and zero
@@ -21,15 +21,15 @@ struct CConversionSpec {
 // Reads flags, width, precision, length modifiers and the conversion letter from
 // `text` at `pos` (just after the "%"). Returns the position after the letter, or 0
 // when the text ends first. The letter may be any byte; callers decide what they accept.
-std::size_t ReadConversion(std::string_view text, std::size_t pos, CConversionSpec& spec);
+std::size_t ReadConversion(std::string_view text, std::size_t pos, CConversion& conv);
 
 // Appends sign and body filled to the width: blanks on the left, blanks on the right
 // with "-", or zeros between sign and body when `bZeroPad`.
 void AppendField(std::string& out, std::string_view sign, std::string_view body,
-                 const CConversionSpec& spec, bool bZeroPad);
+                 const CConversion& conv, bool bZeroPad);
 
 // The sign text of a number: "-" for negatives, else "+" or " " by the flags.
-std::string_view SignText(bool bNegative, const CConversionSpec& spec);
+std::string_view SignText(bool bNegative, const CConversion& conv);
 
 // AppendFixed with a conversion already read.
-void AppendFixedSpec(std::string& out, const CConversionSpec& spec, double value);
+void AppendFixedConversion(std::string& out, const CConversion& conv, double value);
