@@ -16,7 +16,7 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 echo "== benchmarks (one short pass each)"
 for b in build-test/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_min_time=0.01
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b" --benchmark_min_time=0.01; fi
 done
 
 echo "== sanitizers"
