@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+class CFrameWnd;
+
+// Control-bar styles: docking sides, tooltips and fly-by prompts.
+enum : unsigned long {
+    CBRS_TOOLTIPS = 0x0010ul,
+    CBRS_FLYBY = 0x0020ul,
+    CBRS_ALIGN_LEFT = 0x1000ul,
+    CBRS_ALIGN_TOP = 0x2000ul,
+    CBRS_ALIGN_RIGHT = 0x4000ul,
+    CBRS_ALIGN_BOTTOM = 0x8000ul,
+    CBRS_ALIGN_ANY = 0xF000ul,
+    CBRS_TOP = CBRS_ALIGN_TOP,
+    CBRS_BOTTOM = CBRS_ALIGN_BOTTOM,
+};
+
+// A bar that the frame docks on one of its sides and shows or hides by its ID.
+class CControlBar : public CWnd {
+public:
+    unsigned long GetBarStyle() const { return m_dwStyle; }
+    void SetBarStyle(unsigned long dwStyle) { m_dwStyle = dwStyle; }
+    // The sides where the bar may dock.
+    virtual void EnableDocking(unsigned long dwDockStyle) { m_dwDockStyle = dwDockStyle; }
+    unsigned long GetDockStyle() const { return m_dwDockStyle; }
+    // Shown or hidden as its own state, whatever the frame's visibility.
+    bool IsBarVisible() const;
+    // The idle update of the bar's items through the frame's command route.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) = 0;
+
+protected:
+    unsigned long m_dwStyle = 0;
+    unsigned long m_dwDockStyle = 0;
+};

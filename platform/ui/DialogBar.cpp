@@ -1,0 +1,279 @@
+#include "platform/ui/DialogBar.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Strings.h"
+#include "resources/AfxRes.h"
+#include "resources/Resources.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+// The bar's contents: Tab stays among the bar's tab stops.
+class CDialogBarContents : public QWidget {
+public:
+    CDialogBarContents(CDialogBar* bar, QWidget* parent) : QWidget(parent), m_pBar(bar) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return m_pBar->MoveFocus(next); }
+
+private:
+    CDialogBar* m_pBar;
+};
+
+QWidget* OwningControl(QWidget* w, QWidget* contents)
+{
+    while (w != nullptr && w->parentWidget() != contents)
+        w = w->parentWidget();
+    return w;
+}
+
+} // namespace
+
+// Prompts while the pointer rests on a control; Enter presses the default button.
+class CDialogBar::CFlyByFilter : public QObject {
+public:
+    explicit CFlyByFilter(CDialogBar* bar) : m_pBar(bar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if ((m_pBar->GetBarStyle() & CBRS_FLYBY) && m_pBar->GetParentFrame() != nullptr) {
+                CWnd* wnd = CWnd::FromWidget(static_cast<QWidget*>(watched));
+                if (wnd == nullptr)  // an inner part of a control, such as a combo box's edit field
+                    break;
+                if (event->type() == QEvent::Enter && wnd->GetDlgCtrlID() != IDC_STATIC)
+                    m_pBar->GetParentFrame()->SetMessageText(
+                        AfxExtractSubString(AfxLoadString(wnd->GetDlgCtrlID()), 0));
+                else
+                    m_pBar->GetParentFrame()->SetMessageText(AFX_IDS_IDLEMESSAGE);
+            }
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && m_pBar->PressDefaultButton())
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    CDialogBar* m_pBar;
+};
+
+CDialogBar::CDialogBar() = default;
+
+CDialogBar::~CDialogBar()
+{
+    // The widgets go with the frame; drop the wrappers first.
+    m_controls.clear();
+}
+
+bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned long nStyle, unsigned nID)
+{
+    const DialogResource* dlg = FindDialogResource(nIDTemplate);
+    if (pParentWnd == nullptr || pParentWnd->GetWidget() == nullptr || dlg == nullptr)
+        return false;
+    m_dwStyle = nStyle;
+
+    auto* toolBar = new QToolBar(pParentWnd->GetWidget());
+    toolBar->setObjectName(FindSymbolName(nID) ? FindSymbolName(nID) : "CDialogBar");
+    toolBar->setFloatable(false);
+    toolBar->setMovable(true);
+    toolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    toolBar->toggleViewAction()->setVisible(false);
+    Attach(toolBar, nID, pParentWnd);
+    pParentWnd->AddControlBar(this);
+
+    auto* contents = new CDialogBarContents(this, toolBar);
+    contents->setObjectName(dlg->name);
+    const QFont font = DialogFont(*dlg);
+    contents->setFont(font);
+    const CDialogUnits units = CDialogUnits::FromFont(font);
+    m_controls = CreateDialogControls(*dlg, contents, this, units);
+    contents->setFixedSize(units.MapX(dlg->cx), units.MapY(dlg->cy));
+    toolBar->addWidget(contents);
+    m_pContents = contents;
+
+    m_pFilter = std::make_unique<CFlyByFilter>(this);
+    for (const auto& control : m_controls) {
+        QWidget* w = control->GetWidget();
+        if (nStyle & CBRS_TOOLTIPS) {
+            const std::string tip = AfxExtractSubString(AfxLoadString(control->GetDlgCtrlID()), 1);
+            if (control->GetDlgCtrlID() != IDC_STATIC && !tip.empty())
+                w->setToolTip(ToQString(tip));
+        }
+        w->installEventFilter(m_pFilter.get());
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr)
+            combo->lineEdit()->installEventFilter(m_pFilter.get());
+    }
+    return true;
+}
+
+void CDialogBar::EnableDocking(unsigned long dwDockStyle)
+{
+    CControlBar::EnableDocking(dwDockStyle);
+    Qt::ToolBarAreas areas;
+    if (dwDockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
+    if (dwDockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
+    if (dwDockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
+    if (dwDockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
+    if (QToolBar* bar = GetToolBar()) {
+        bar->setAllowedAreas(areas);
+        bar->setMovable(areas != Qt::NoToolBarArea);
+    }
+}
+
+QToolBar* CDialogBar::GetToolBar() const
+{
+    return static_cast<QToolBar*>(GetWidget());
+}
+
+CWnd* CDialogBar::GetDlgItem(unsigned nID) const
+{
+    for (const auto& control : m_controls)
+        if (control->GetDlgCtrlID() == nID && nID != IDC_STATIC)
+            return control.get();
+    return nullptr;
+}
+
+std::string CDialogBar::GetDlgItemText(unsigned nID) const
+{
+    CWnd* item = GetDlgItem(nID);
+    return item ? item->GetWindowText() : std::string();
+}
+
+void CDialogBar::SetDlgItemText(unsigned nID, std::string_view text)
+{
+    if (CWnd* item = GetDlgItem(nID))
+        item->SetWindowText(text);
+}
+
+void CDialogBar::CheckRadioButton(unsigned nIDFirst, unsigned nIDLast, unsigned nIDCheck)
+{
+    for (unsigned id = nIDFirst; id <= nIDLast; ++id) {
+        auto* button = GetDlgItemAs<CButton>(id);
+        if (button == nullptr || button->GetButton() == nullptr)
+            continue;
+        // A group must let go of its last checked button for "none selected".
+        QButtonGroup* group = button->GetButton()->group();
+        const bool exclusive = group != nullptr && group->exclusive();
+        if (exclusive)
+            group->setExclusive(false);
+        button->SetCheck(id == nIDCheck ? 1 : 0);
+        if (exclusive)
+            group->setExclusive(true);
+    }
+}
+
+unsigned CDialogBar::GetCheckedRadioButton(unsigned nIDFirst, unsigned nIDLast) const
+{
+    for (unsigned id = nIDFirst; id <= nIDLast; ++id)
+        if (auto* button = GetDlgItemAs<CButton>(id); button != nullptr && button->GetCheck())
+            return id;
+    return 0;
+}
+
+namespace {
+
+class CControlCmdUI : public CCmdUI {
+public:
+    explicit CControlCmdUI(CWnd* control) : m_pControl(control) {}
+    void Enable(bool bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_pControl->EnableWindow(bOn);
+    }
+    void SetCheck(int nCheck) override
+    {
+        if (auto* button = dynamic_cast<CButton*>(m_pControl))
+            button->SetCheck(nCheck);
+    }
+    void SetText(std::string_view text) override
+    {
+        if (m_pControl->GetWindowText() != text)
+            m_pControl->SetWindowText(text);
+    }
+
+private:
+    CWnd* m_pControl;
+};
+
+} // namespace
+
+void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler)
+{
+    for (const auto& control : m_controls) {
+        if (control->GetDlgCtrlID() == IDC_STATIC)
+            continue;
+        CControlCmdUI state(control.get());
+        state.m_nID = control->GetDlgCtrlID();
+        // Only plain push buttons go grey for want of a handler; the rest are the user's.
+        auto* button = dynamic_cast<CButton*>(control.get());
+        const bool disable = bDisableIfNoHndler && button != nullptr && !button->IsAutoButton();
+        state.DoUpdate(*pTarget, disable);
+    }
+}
+
+void CDialogBar::OnChildCommand(unsigned nID)
+{
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SendCommand(nID);
+}
+
+void CDialogBar::OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    if (CFrameWnd* frame = GetParentFrame())
+        frame->SendNotify(pNMHDR, pResult);
+}
+
+bool CDialogBar::PressDefaultButton()
+{
+    for (const auto& control : m_controls) {
+        auto* push = qobject_cast<QPushButton*>(control->GetWidget());
+        if (push != nullptr && push->isDefault()) {
+            if (push->isEnabled() && push->isVisible())
+                push->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDialogBar::MoveFocus(bool next)
+{
+    std::vector<QWidget*> stops;
+    for (const auto& control : m_controls) {
+        QWidget* w = control->GetWidget();
+        if (w->focusPolicy() == Qt::StrongFocus && w->isEnabled() && w->isVisible())
+            stops.push_back(w);
+    }
+    if (stops.empty())
+        return false;
+    QWidget* current = OwningControl(QApplication::focusWidget(), m_pContents);
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i)
+        if (stops[static_cast<std::size_t>(i)] == current)
+            index = i;
+    const int n = static_cast<int>(stops.size());
+    const int target = index < 0 ? (next ? 0 : n - 1) : (index + (next ? 1 : n - 1)) % n;
+    stops[static_cast<std::size_t>(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

@@ -1,0 +1,231 @@
+#include "platform/ui/DialogTemplate.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Strings.h"
+#include "platform/ui/UpDown.h"
+#include "resources/AfxRes.h"
+#include "resources/Resources.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+
+// An edit field that does not scroll sideways takes no more text than it can show.
+class CFitWidthValidator : public QValidator {
+public:
+    explicit CFitWidthValidator(QLineEdit* edit) : QValidator(edit), m_pEdit(edit) {}
+    State validate(QString& input, int&) const override
+    {
+        QStyleOptionFrame option;
+        option.initFrom(m_pEdit);
+        option.lineWidth = m_pEdit->hasFrame() ? m_pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QRect contents = m_pEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_pEdit);
+        const QMargins margins = m_pEdit->textMargins();
+        // The edit keeps two pixels on either side and one for the caret.
+        const int room = contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+        return m_pEdit->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_pEdit;
+};
+
+unsigned IconIdFromText(const char* text)
+{
+    unsigned id = 0;
+    std::from_chars(text, text + std::strlen(text), id);
+    return id;
+}
+
+std::unique_ptr<CWnd> CreateStatic(const DialogItemResource& item, QWidget* parent, CWnd* owner)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if ((item.style & SS_TYPEMASK) == SS_ICON) {
+        if (const char* const* xpm = FindIconResource(IconIdFromText(item.text)))
+            label->setPixmap(QPixmap(xpm));
+    } else {
+        label->setText(ToQString(item.text));
+        label->setWordWrap((item.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP);
+    }
+    auto wnd = std::make_unique<CStatic>();
+    wnd->Create(label, item.id, owner);
+    return wnd;
+}
+
+std::unique_ptr<CWnd> CreateButton(const DialogItemResource& item, QWidget* parent, CWnd* owner)
+{
+    const unsigned long type = item.style & BS_TYPEMASK;
+    const bool radio = type == BS_AUTORADIOBUTTON;
+    QAbstractButton* button = nullptr;
+    if (radio && !(item.style & BS_PUSHLIKE)) {
+        button = new QRadioButton(ToQString(item.text), parent);
+    } else {
+        auto* push = new QPushButton(ToQString(item.text), parent);
+        push->setAutoDefault(false);
+        push->setDefault(type == BS_DEFPUSHBUTTON);
+        button = push;
+    }
+    button->setCheckable(radio);
+    auto wnd = std::make_unique<CButton>();
+    wnd->Create(button, item.id, owner, radio);
+    return wnd;
+}
+
+std::unique_ptr<CWnd> CreateCombo(const DialogItemResource& item, QWidget* parent, CWnd* owner)
+{
+    auto* combo = new QComboBox(parent);
+    // Drop the list below the box, as a list of at most the template's height.
+    combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    const bool editable = (item.style & CBS_TYPEMASK) == CBS_DROPDOWN;
+    combo->setEditable(editable);
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        if (!(item.style & CBS_AUTOHSCROLL))
+            combo->lineEdit()->setValidator(new CFitWidthValidator(combo->lineEdit()));
+    }
+    for (const char* text : item.initItems)
+        combo->addItem(ToQString(text));
+    combo->setCurrentIndex(-1);
+    auto wnd = std::make_unique<CComboBox>();
+    wnd->Create(combo, item.id, owner);
+    return wnd;
+}
+
+std::unique_ptr<CWnd> CreateEdit(const DialogItemResource& item, QWidget* parent, CWnd* owner)
+{
+    auto* edit = new QLineEdit(ToQString(item.text), parent);
+    edit->setFrame((item.style & WS_BORDER) != 0);
+    if (!(item.style & ES_AUTOHSCROLL))
+        edit->setValidator(new CFitWidthValidator(edit));
+    auto wnd = std::make_unique<CEdit>();
+    wnd->Create(edit, item.id, owner);
+    return wnd;
+}
+
+} // namespace
+
+CDialogUnits CDialogUnits::FromFont(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(width + 26) / 52, metrics.height()};
+}
+
+int CDialogUnits::MapX(int du) const
+{
+    return MulDiv(du, baseX, 4);
+}
+
+int CDialogUnits::MapY(int du) const
+{
+    return MulDiv(du, baseY, 8);
+}
+
+QRect CDialogUnits::MapRect(int x, int y, int cx, int cy) const
+{
+    const int left = MapX(x);
+    const int top = MapY(y);
+    return QRect(left, top, MapX(x + cx) - left, MapY(y + cy) - top);
+}
+
+QFont DialogFont(const DialogResource& dlg)
+{
+    QFont font;
+    font.setFamilies({ToQString(dlg.fontFace), "MS PGothic", "IPAPGothic", "VL PGothic",
+                      "Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP", "sans-serif"});
+    font.setPointSize(dlg.pointSize);
+    return font;
+}
+
+std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dlg, QWidget* parent,
+                                                        CWnd* pOwner, const CDialogUnits& units)
+{
+    std::vector<std::unique_ptr<CWnd>> controls;
+    QButtonGroup* radioGroup = nullptr;
+    QWidget* previousTabStop = nullptr;
+    CWnd* previous = nullptr;
+    for (const DialogItemResource& item : dlg.items) {
+        const std::string_view cls = item.windowClass;
+        std::unique_ptr<CWnd> wnd;
+        if (cls == "STATIC")
+            wnd = CreateStatic(item, parent, pOwner);
+        else if (cls == "BUTTON")
+            wnd = CreateButton(item, parent, pOwner);
+        else if (cls == "COMBOBOX")
+            wnd = CreateCombo(item, parent, pOwner);
+        else if (cls == "EDIT")
+            wnd = CreateEdit(item, parent, pOwner);
+        else if (cls == "msctls_updown32") {
+            auto* widget = new CUpDownWidget(parent);
+            auto spin = std::make_unique<CSpinButtonCtrl>();
+            spin->Create(widget, item.id, pOwner);
+            if ((item.style & UDS_AUTOBUDDY) && previous != nullptr)
+                spin->SetBuddy(previous, (item.style & UDS_ARROWKEYS) != 0);
+            wnd = std::move(spin);
+        } else
+            continue;
+
+        QWidget* widget = wnd->GetWidget();
+        widget->setObjectName(item.name);
+        QRect place = units.MapRect(item.x, item.y, item.cx, item.cy);
+        if (cls == "COMBOBOX")  // the template's height is that of the dropped list
+            place.setHeight(widget->sizeHint().height());
+        if (cls == "STATIC" && (item.style & SS_TYPEMASK) == SS_ICON)
+            place.setSize(QSize(32, 32));
+        widget->setGeometry(place);
+        if (cls == "COMBOBOX") {
+            auto* combo = static_cast<QComboBox*>(widget);
+            const int row = combo->fontMetrics().height() + 2;
+            const int listHeight = units.MapY(item.cy) - place.height();
+            combo->setMaxVisibleItems(std::max(1, listHeight / row));
+        }
+
+        // Radio buttons between two group starts form one group.
+        auto* button = dynamic_cast<CButton*>(wnd.get());
+        const bool radio = button != nullptr && button->IsAutoButton();
+        if (!radio || (item.style & WS_GROUP))
+            radioGroup = nullptr;
+        if (radio) {
+            if (radioGroup == nullptr)
+                radioGroup = new QButtonGroup(parent);
+            radioGroup->addButton(button->GetButton());
+        }
+
+        if (cls == "STATIC" || cls == "msctls_updown32")
+            widget->setFocusPolicy(Qt::NoFocus);
+        else if (item.style & WS_TABSTOP) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            if (previousTabStop != nullptr)
+                QWidget::setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        } else
+            widget->setFocusPolicy(Qt::ClickFocus);
+        widget->setVisible((item.style & WS_VISIBLE) != 0);
+
+        previous = wnd.get();
+        controls.push_back(std::move(wnd));
+    }
+    return controls;
+}

@@ -1,0 +1,424 @@
+#include "platform/ui/ListCtrlWidget.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+namespace {
+constexpr int kCellMargin = 6;
+}
+
+CListCtrlWidget::CListCtrlWidget(QWidget* parent)
+    : QAbstractScrollArea(parent), m_pHeader(new QHeaderView(Qt::Horizontal, this))
+{
+    m_pHeader->setObjectName("ListHeader");
+    m_pHeader->setModel(&m_headerModel);
+    m_pHeader->setSectionsClickable(true);
+    m_pHeader->setSectionsMovable(false);
+    m_pHeader->setSortIndicatorShown(false);
+    m_pHeader->setHighlightSections(false);
+    m_pHeader->setStretchLastSection(false);
+    m_pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pHeader->setSectionResizeMode(QHeaderView::Interactive);
+    m_pHeader->setFocusPolicy(Qt::NoFocus);
+    connect(m_pHeader, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (onColumnClick)
+            onColumnClick(section);
+    });
+    connect(m_pHeader, &QHeaderView::sectionResized, this, [this] {
+        UpdateScrollBars();
+        viewport()->update();
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_pHeader, &QHeaderView::setOffset);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(8);
+    LayoutHeader();
+}
+
+int CListCtrlWidget::InsertColumn(int nCol, const QString& heading, Qt::Alignment align, int width)
+{
+    nCol = std::clamp(nCol, 0, ColumnCount());
+    m_headerModel.insertColumn(nCol);
+    m_headerModel.setHeaderData(nCol, Qt::Horizontal, heading, Qt::DisplayRole);
+    m_headerModel.setHeaderData(nCol, Qt::Horizontal, QVariant::fromValue(int(align | Qt::AlignVCenter)),
+                                Qt::TextAlignmentRole);
+    m_align.insert(m_align.begin() + nCol, align);
+    for (Row& row : m_rows)
+        if (static_cast<int>(row.cells.size()) > nCol)
+            row.cells.insert(row.cells.begin() + nCol, QString());
+    m_pHeader->resizeSection(nCol, std::max(0, width));
+    LayoutHeader();
+    UpdateScrollBars();
+    viewport()->update();
+    return nCol;
+}
+
+bool CListCtrlWidget::SetColumnText(int nCol, const QString& heading)
+{
+    if (nCol < 0 || nCol >= ColumnCount())
+        return false;
+    if (ColumnText(nCol) != heading)
+        m_headerModel.setHeaderData(nCol, Qt::Horizontal, heading, Qt::DisplayRole);
+    return true;
+}
+
+QString CListCtrlWidget::ColumnText(int nCol) const
+{
+    return m_headerModel.headerData(nCol, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+int CListCtrlWidget::ColumnWidth(int nCol) const
+{
+    return nCol >= 0 && nCol < ColumnCount() ? m_pHeader->sectionSize(nCol) : 0;
+}
+
+int CListCtrlWidget::ColumnCount() const
+{
+    return m_headerModel.columnCount();
+}
+
+int CListCtrlWidget::RowHeight() const
+{
+    return fontMetrics().height() + 3;
+}
+
+int CListCtrlWidget::TopIndex() const
+{
+    return verticalScrollBar()->value();
+}
+
+int CListCtrlWidget::VisibleRows() const
+{
+    return std::max(1, viewport()->height() / RowHeight());
+}
+
+int CListCtrlWidget::RowTop(int nItem) const
+{
+    return (nItem - TopIndex()) * RowHeight();
+}
+
+int CListCtrlWidget::RowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    const int row = TopIndex() + y / RowHeight();
+    return row < ItemCount() ? row : -1;
+}
+
+void CListCtrlWidget::InvalidateFrom(int nItem)
+{
+    const int top = RowTop(nItem);
+    if (top < viewport()->height())
+        viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height() - std::max(0, top));
+}
+
+void CListCtrlWidget::InvalidateRow(int nItem)
+{
+    const int top = RowTop(nItem);
+    if (top + RowHeight() > 0 && top < viewport()->height())
+        viewport()->update(0, top, viewport()->width(), RowHeight());
+}
+
+int CListCtrlWidget::InsertItem(int nItem, const QString& text)
+{
+    nItem = std::clamp(nItem, 0, ItemCount());
+    Row row;
+    row.cells.assign(static_cast<std::size_t>(std::max(1, ColumnCount())), QString());
+    row.cells[0] = text;
+    m_rows.insert(m_rows.begin() + nItem, std::move(row));
+    if (m_nFocus >= nItem)
+        ++m_nFocus;
+    if (m_nAnchor >= nItem)
+        ++m_nAnchor;
+    UpdateScrollBars();
+    if (nItem >= TopIndex())
+        InvalidateFrom(nItem);
+    else
+        viewport()->update();
+    return nItem;
+}
+
+bool CListCtrlWidget::SetItemText(int nItem, int nSubItem, const QString& text)
+{
+    if (nItem < 0 || nItem >= ItemCount() || nSubItem < 0 || nSubItem >= std::max(1, ColumnCount()))
+        return false;
+    std::vector<QString>& cells = m_rows[static_cast<std::size_t>(nItem)].cells;
+    if (static_cast<int>(cells.size()) <= nSubItem)
+        cells.resize(static_cast<std::size_t>(nSubItem) + 1);
+    if (cells[static_cast<std::size_t>(nSubItem)] == text)
+        return true;
+    cells[static_cast<std::size_t>(nSubItem)] = text;
+    const int top = RowTop(nItem);
+    if (top + RowHeight() > 0 && top < viewport()->height()) {
+        const int x = m_pHeader->sectionViewportPosition(nSubItem);
+        viewport()->update(x, top, ColumnWidth(nSubItem), RowHeight());
+    }
+    return true;
+}
+
+QString CListCtrlWidget::ItemText(int nItem, int nSubItem) const
+{
+    if (nItem < 0 || nItem >= ItemCount() || nSubItem < 0)
+        return {};
+    const std::vector<QString>& cells = m_rows[static_cast<std::size_t>(nItem)].cells;
+    return nSubItem < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(nSubItem)] : QString();
+}
+
+void CListCtrlWidget::DeleteAllItems()
+{
+    if (m_rows.empty())
+        return;
+    m_rows.clear();
+    m_nFocus = m_nAnchor = -1;
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+bool CListCtrlWidget::IsSelected(int nItem) const
+{
+    return nItem >= 0 && nItem < ItemCount() && m_rows[static_cast<std::size_t>(nItem)].selected;
+}
+
+void CListCtrlWidget::SetSelected(int nItem, bool selected)
+{
+    if (nItem < 0 || nItem >= ItemCount() || m_rows[static_cast<std::size_t>(nItem)].selected == selected)
+        return;
+    m_rows[static_cast<std::size_t>(nItem)].selected = selected;
+    InvalidateRow(nItem);
+}
+
+int CListCtrlWidget::SelectedCount() const
+{
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; }));
+}
+
+void CListCtrlWidget::SelectOnly(int nItem)
+{
+    for (int i = 0; i < ItemCount(); ++i)
+        SetSelected(i, i == nItem);
+}
+
+void CListCtrlWidget::SelectRange(int from, int to)
+{
+    if (from > to)
+        std::swap(from, to);
+    for (int i = 0; i < ItemCount(); ++i)
+        SetSelected(i, i >= from && i <= to);
+}
+
+void CListCtrlWidget::EnsureVisible(int nItem)
+{
+    if (nItem < 0 || nItem >= ItemCount())
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    if (nItem < bar->value())
+        bar->setValue(nItem);
+    else if (nItem >= bar->value() + VisibleRows())
+        bar->setValue(nItem - VisibleRows() + 1);
+}
+
+void CListCtrlWidget::UpdateScrollBars()
+{
+    const int rows = VisibleRows();
+    QScrollBar* v = verticalScrollBar();
+    const int vmax = std::max(0, ItemCount() - rows);
+    if (v->maximum() != vmax)
+        v->setRange(0, vmax);
+    if (v->pageStep() != rows)
+        v->setPageStep(rows);
+    int total = 0;
+    for (int c = 0; c < ColumnCount(); ++c)
+        total += m_pHeader->sectionSize(c);
+    QScrollBar* h = horizontalScrollBar();
+    const int hmax = std::max(0, total - viewport()->width());
+    if (h->maximum() != hmax)
+        h->setRange(0, hmax);
+    if (h->pageStep() != viewport()->width())
+        h->setPageStep(viewport()->width());
+}
+
+void CListCtrlWidget::LayoutHeader()
+{
+    const int height = m_pHeader->sizeHint().height();
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
+    const QRect vg = viewport()->geometry();
+    m_pHeader->setGeometry(vg.left(), vg.top() - height, vg.width(), height);
+}
+
+void CListCtrlWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    LayoutHeader();
+    UpdateScrollBars();
+}
+
+void CListCtrlWidget::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void CListCtrlWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    const int rowHeight = RowHeight();
+    const int first = TopIndex() + std::max(0, dirty.top()) / rowHeight;
+    const int last = std::min(ItemCount() - 1, TopIndex() + dirty.bottom() / rowHeight);
+    const bool focused = hasFocus();
+    const QPalette& pal = palette();
+    for (int i = first; i <= last; ++i) {
+        const Row& row = m_rows[static_cast<std::size_t>(i)];
+        const QRect rowRect(0, RowTop(i), viewport()->width(), rowHeight);
+        const bool selected = row.selected && focused;
+        if (selected)
+            painter.fillRect(rowRect, pal.brush(QPalette::Active, QPalette::Highlight));
+        painter.setPen(pal.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+        for (int c = 0; c < ColumnCount() && c < static_cast<int>(row.cells.size()); ++c) {
+            const int x = m_pHeader->sectionViewportPosition(c);
+            const int w = m_pHeader->sectionSize(c);
+            if (x + w < dirty.left() || x > dirty.right() || w <= 2 * kCellMargin)
+                continue;
+            const QRect cell(x + kCellMargin, rowRect.top(), w - 2 * kCellMargin, rowHeight);
+            const QString text = fontMetrics().elidedText(row.cells[static_cast<std::size_t>(c)], Qt::ElideRight, cell.width());
+            painter.drawText(cell, int(m_align[static_cast<std::size_t>(c)] | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+        }
+        if (focused && i == m_nFocus) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rowRect;
+            option.backgroundColor = pal.color(selected ? QPalette::Highlight : QPalette::Base);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
+        ++m_nPaintedRows;
+    }
+}
+
+void CListCtrlWidget::MoveFocusTo(int nItem, Qt::KeyboardModifiers modifiers)
+{
+    if (ItemCount() == 0)
+        return;
+    nItem = std::clamp(nItem, 0, ItemCount() - 1);
+    const int old = m_nFocus;
+    m_nFocus = nItem;
+    if (modifiers & Qt::ShiftModifier) {
+        if (m_nAnchor < 0)
+            m_nAnchor = nItem;
+        SelectRange(m_nAnchor, nItem);
+    } else if (!(modifiers & Qt::ControlModifier)) {
+        m_nAnchor = nItem;
+        SelectOnly(nItem);
+    }
+    InvalidateRow(old);
+    InvalidateRow(nItem);
+    EnsureVisible(nItem);
+}
+
+void CListCtrlWidget::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const int row = RowAt(event->position().toPoint().y());
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (event->button() == Qt::RightButton) {
+        // A right click on a row outside the selection selects that row alone.
+        if (row >= 0 && !IsSelected(row))
+            MoveFocusTo(row, Qt::NoModifier);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (row < 0) {
+        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier)))
+            SelectOnly(-1);
+        return;
+    }
+    if (mods & Qt::ControlModifier) {
+        const int old = m_nFocus;
+        m_nFocus = m_nAnchor = row;
+        SetSelected(row, !IsSelected(row));
+        InvalidateRow(old);
+        InvalidateRow(row);
+    } else
+        MoveFocusTo(row, mods & Qt::ShiftModifier);
+}
+
+void CListCtrlWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_nAnchor < 0)
+        return;
+    const int y = std::clamp(event->position().toPoint().y(), 0, viewport()->height() - 1);
+    const int row = RowAt(y);
+    if (row >= 0 && row != m_nFocus) {
+        const int old = m_nFocus;
+        m_nFocus = row;
+        SelectRange(m_nAnchor, row);
+        InvalidateRow(old);
+        EnsureVisible(row);
+    }
+}
+
+void CListCtrlWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress && onKeyPress(event)) {
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int page = VisibleRows();
+    const int focus = m_nFocus < 0 ? 0 : m_nFocus;
+    switch (event->key()) {
+    case Qt::Key_Up: MoveFocusTo(m_nFocus < 0 ? 0 : focus - 1, mods); break;
+    case Qt::Key_Down: MoveFocusTo(m_nFocus < 0 ? 0 : focus + 1, mods); break;
+    case Qt::Key_PageUp: MoveFocusTo(focus - page + 1, mods); break;
+    case Qt::Key_PageDown: MoveFocusTo(focus + page - 1, mods); break;
+    case Qt::Key_Home: MoveFocusTo(0, mods); break;
+    case Qt::Key_End: MoveFocusTo(ItemCount() - 1, mods); break;
+    case Qt::Key_Space:
+        if (m_nFocus >= 0)
+            SetSelected(m_nFocus, (mods & Qt::ControlModifier) ? !IsSelected(m_nFocus) : true);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CListCtrlWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CListCtrlWidget::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CListCtrlWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (onContextMenu)
+        onContextMenu(event);
+    event->accept();
+}
+
+bool CListCtrlWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        UpdateScrollBars();
+        LayoutHeader();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+#include "platform/ui/CmdTarget.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CFrameWnd;
+class CHelpWindow;
+class CSingleDocTemplate;
+class IProfile;
+class QTranslator;
+
+enum : unsigned {
+    HELP_CONTEXT = 0x0001,
+    HELP_FINDER = 0x000B,
+};
+
+// The command line: with no argument a new document, with a file name the open path.
+// Qt's own options are taken out before (QApplication consumes them); an argument that
+// starts with "-" is a flag, and the program knows none.
+class CCommandLineInfo {
+public:
+    enum { FileNew, FileOpen, FileNothing };
+    virtual ~CCommandLineInfo() = default;
+    virtual void ParseParam(const std::string& param, bool bFlag, bool bLast);
+
+    int m_nShellCommand = FileNew;
+    std::string m_strFileName;
+};
+
+// The application object: its name, the profile store, the document template, the
+// command line, help, and the last stop of the command route. One at a time.
+class CWinApp : public CCmdTarget {
+public:
+    // The name comes from string AFX_IDS_APP_TITLE when none is given.
+    explicit CWinApp(const char* lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual bool InitInstance();
+    virtual int ExitInstance();
+
+    // The profile store: a per-user store named after the maker and the application
+    // (CSettingsProfile), unless one was given with SetProfile before.
+    void SetRegistryKey(std::string_view company);
+    void SetProfile(IProfile* pProfile);
+    IProfile* GetProfile() const { return m_pProfile; }
+    std::uint32_t GetProfileInt(std::string_view section, std::string_view entry, int def);
+    bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
+    std::string GetProfileString(std::string_view section, std::string_view entry, std::string_view def = {});
+    bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
+
+    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);
+    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+
+    // The arguments after the program's name; by default those Qt left over.
+    void SetCommandLine(std::vector<std::string> arguments);
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    void OnFileNew();
+    bool OpenDocumentFile(const std::string& path);
+
+    void Enable3dControlsStatic() {}
+
+    // Opens the help window on the help file (HELP_FINDER: its contents).
+    void WinHelp(unsigned long dwData, unsigned nCmd = HELP_CONTEXT);
+    // The help file: beside the program, with the program's name and the extension ".html".
+    void SetHelpFilePath(std::string path) { m_strHelpFilePath = std::move(path); }
+    const std::string& GetHelpFilePath() const { return m_strHelpFilePath; }
+    CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
+
+    // ID_APP_EXIT: the same close request as the window's close box.
+    void OnAppExit();
+    // The main window closed: the store is written out and the event loop ends.
+    void OnMainWindowClosed();
+
+    std::string m_pszAppName;
+    CFrameWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow;
+
+private:
+    std::unique_ptr<IProfile> m_pOwnProfile;
+    IProfile* m_pProfile = nullptr;
+    std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+    std::optional<std::vector<std::string>> m_commandLine;
+    std::string m_strHelpFilePath;
+    std::unique_ptr<CHelpWindow> m_pHelpWindow;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
+    CScopedMessageBoxHandler m_messageBox;
+};
+
+CWinApp* AfxGetApp();
+CFrameWnd* AfxGetMainWnd();
