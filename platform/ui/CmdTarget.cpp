@@ -35,7 +35,9 @@ bool CCmdTarget::OnCmdMsg(CCmdMsg& msg)
 {
     switch (msg.kind) {
     case CCmdMsg::Command:
-        for (const CommandEntry& e : m_commands) {
+        // A derived class registers after its base: its entries come first.
+        for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it) {
+            const CommandEntry& e = *it;
             if (e.id != msg.nID)
                 continue;
             if (e.fn) {
@@ -52,7 +54,8 @@ bool CCmdTarget::OnCmdMsg(CCmdMsg& msg)
                 return true;
         return false;
     case CCmdMsg::Update:
-        for (const UpdateEntry& e : m_updates) {
+        for (auto it = m_updates.rbegin(); it != m_updates.rend(); ++it) {
+            const UpdateEntry& e = *it;
             if (e.id != msg.nID)
                 continue;
             msg.pCmdUI->m_bContinueRouting = false;
@@ -62,7 +65,8 @@ bool CCmdTarget::OnCmdMsg(CCmdMsg& msg)
         }
         return false;
     case CCmdMsg::Notify:
-        for (const NotifyEntry& e : m_notifies) {
+        for (auto it = m_notifies.rbegin(); it != m_notifies.rend(); ++it) {
+            const NotifyEntry& e = *it;
             if (e.id == msg.nID && msg.pNMHDR != nullptr && e.code == msg.pNMHDR->code) {
                 e.fn(msg.pNMHDR, msg.pResult);
                 return true;

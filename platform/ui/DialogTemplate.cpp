@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <QValidator>
 
 #include <charconv>
@@ -47,6 +49,26 @@ public:
 
 private:
     QLineEdit* m_pEdit;
+};
+
+// A push button that centres its label on the whole button: a narrow template button
+// keeps its text readable when the fallback font is wider than the template's.
+class CTemplateButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString label = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, label);
+    }
 };
 
 unsigned IconIdFromText(const char* text)
@@ -81,7 +103,7 @@ std::unique_ptr<CWnd> CreateButton(const DialogItemResource& item, QWidget* pare
     if (radio && !(item.style & BS_PUSHLIKE)) {
         button = new QRadioButton(ToQString(item.text), parent);
     } else {
-        auto* push = new QPushButton(ToQString(item.text), parent);
+        auto* push = new CTemplateButton(ToQString(item.text), parent);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         button = push;
@@ -194,6 +216,16 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
             place.setHeight(widget->sizeHint().height());
         if (cls == "STATIC" && (item.style & SS_TYPEMASK) == SS_ICON)
             place.setSize(QSize(32, 32));
+        else if (cls == "STATIC") {
+            // A one-line text is not cut where the fallback font runs wider than the
+            // template's: it may reach past its box to the right.
+            auto* label = static_cast<QLabel*>(widget);
+            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
+            if (place.height() < 2 * label->fontMetrics().height() && needed > place.width()) {
+                label->setWordWrap(false);
+                place.setWidth(needed);
+            }
+        }
         widget->setGeometry(place);
         if (cls == "COMBOBOX") {
             auto* combo = static_cast<QComboBox*>(widget);

@@ -152,6 +152,7 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
         DestroyWindow();
         return false;
     }
+    SetMessageText(AFX_IDS_IDLEMESSAGE);
     m_pIdle = std::make_unique<CIdleUpdater>([this] { OnIdleUpdateCmdUI(); });
     return true;
 }

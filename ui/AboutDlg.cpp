@@ -1,0 +1,7 @@
+#include "ui/AboutDlg.h"
+
+#include "resources/Resource.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
+{
+}
