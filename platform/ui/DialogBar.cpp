@@ -19,16 +19,30 @@
 
 namespace {
 
-// The bar's contents: Tab stays among the bar's tab stops.
+// The bar's contents: the template's size, cut at the right where the frame is
+// narrower (the frame keeps its own size); Tab stays among the bar's tab stops.
 class CDialogBarContents : public QWidget {
 public:
-    CDialogBarContents(CDialogBar* bar, QWidget* parent) : QWidget(parent), m_pBar(bar) {}
+    CDialogBarContents(CDialogBar* bar, QWidget* parent) : QWidget(parent), m_pBar(bar)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    void SetTemplateSize(QSize size)
+    {
+        m_size = size;
+        setMinimumSize(0, size.height());
+        setMaximumSize(size);
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return m_size; }
+    QSize minimumSizeHint() const override { return QSize(0, m_size.height()); }
 
 protected:
     bool focusNextPrevChild(bool next) override { return m_pBar->MoveFocus(next); }
 
 private:
     CDialogBar* m_pBar;
+    QSize m_size;
 };
 
 QWidget* OwningControl(QWidget* w, QWidget* contents)
@@ -108,7 +122,7 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     contents->setFont(font);
     const CDialogUnits units = CDialogUnits::FromFont(font);
     m_controls = CreateDialogControls(*dlg, contents, this, units);
-    contents->setFixedSize(units.MapX(dlg->cx), units.MapY(dlg->cy));
+    contents->SetTemplateSize(QSize(units.MapX(dlg->cx), units.MapY(dlg->cy)));
     toolBar->addWidget(contents);
     m_pContents = contents;
 

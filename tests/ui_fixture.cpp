@@ -1,0 +1,127 @@
+#include "ui_fixture.h"
+
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+int g_argc = 1;
+char g_arg0[] = "pairo";
+char* g_argv[] = {g_arg0, nullptr};
+
+} // namespace
+
+void UiTest::SetUpTestSuite()
+{
+    if (QApplication::instance() != nullptr)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Lives until the process ends: one application object per process.
+    new QApplication(g_argc, g_argv);
+}
+
+void UiTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    // Any per-user store made in this test lives in its folder.
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    m_baseBoxes.emplace([this](std::string_view text, unsigned) { return RecordMessageBox(text); });
+}
+
+void UiTest::TearDown()
+{
+    if (m_pApp != nullptr)
+        CloseApp();
+    m_watchers.clear();
+    m_baseBoxes.reset();
+    EXPECT_TRUE(m_expectedBoxes.empty()) << "a message box that was expected did not show: "
+                                         << (m_expectedBoxes.empty() ? "" : m_expectedBoxes.front());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::processEvents();
+}
+
+int UiTest::RecordMessageBox(std::string_view text)
+{
+    m_seenBoxes.emplace_back(text);
+    if (!m_expectedBoxes.empty() && m_expectedBoxes.front() == text)
+        m_expectedBoxes.pop_front();
+    else
+        ADD_FAILURE() << "unexpected message box: " << text;
+    return IDOK;
+}
+
+CPairoApp& UiTest::StartApp(IProfile* profile, std::vector<std::string> arguments)
+{
+    m_pApp = std::make_unique<CPairoApp>();
+    // The application installs the real box; the test's recorder goes over it.
+    m_appBoxes.emplace([this](std::string_view text, unsigned) { return RecordMessageBox(text); });
+    if (profile != nullptr)
+        m_pApp->SetProfile(profile);
+    m_pApp->SetCommandLine(std::move(arguments));
+    m_pApp->SetHelpFilePath(TempPath("pairo.html").toStdString());
+    EXPECT_TRUE(m_pApp->InitInstance());
+    Idle();
+    return *m_pApp;
+}
+
+void UiTest::CloseApp()
+{
+    if (m_pApp->m_pMainWnd != nullptr && m_pApp->m_pMainWnd->GetWidget() != nullptr)
+        m_pApp->m_pMainWnd->GetWidget()->close();
+    QCoreApplication::processEvents();
+    m_appBoxes.reset();
+    m_pApp.reset();
+}
+
+CMainFrame& UiTest::Frame() const
+{
+    return *static_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+}
+
+void UiTest::Idle()
+{
+    QCoreApplication::processEvents();
+    if (m_pApp != nullptr && m_pApp->m_pMainWnd != nullptr)
+        m_pApp->m_pMainWnd->OnIdleUpdateCmdUI();
+}
+
+void UiTest::ExpectMessageBox(std::string text)
+{
+    m_expectedBoxes.push_back(std::move(text));
+}
+
+void UiTest::UseRealMessageBoxes()
+{
+    m_appBoxes.reset();
+}
+
+void UiTest::WhenModal(const char* objectName, std::function<void(QWidget*)> answer)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer* t = timer.get();
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [t, polls, name = QString(objectName), answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            t->stop();
+            if (modal->objectName() == name) {
+                answer(modal);
+            } else {
+                ADD_FAILURE() << "unexpected modal window: " << modal->objectName().toStdString();
+                modal->close();
+            }
+            return;
+        }
+        // A guard against waiting for ever on a dialog that never opens.
+        if (++*polls > 500) {
+            t->stop();
+            ADD_FAILURE() << "no modal window " << name.toStdString() << " opened";
+        }
+    });
+    t->start(10);
+    m_watchers.push_back(std::move(timer));
+}
