@@ -194,5 +194,6 @@ void CWinApp::OnMainWindowClosed()
 {
     m_pMainWnd = nullptr;
     ExitInstance();
-    QCoreApplication::exit(0);
+    // Ends the application's event loop; nothing happens where none runs.
+    QCoreApplication::quit();
 }
