@@ -1,8 +1,24 @@
 #include "ui/PairoView.h"
 
 #include "document/PairoDoc.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/WaitCursor.h"
+#include "resources/Resource.h"
+#include "ui/MainFrame.h"
+#include "ui/logic/ViewText.h"
 
-CPairoView::CPairoView() = default;
+namespace {
+constexpr int kColumnCount = 4;
+constexpr int kColumnWidth = 120;
+}
+
+CPairoView::CPairoView()
+{
+    MapCommand(IDC_EXECUTE, &CPairoView::OnExecute);
+    MapNotifyReflect(LVN_COLUMNCLICK, &CPairoView::OnColumnClick);
+    MapNotify(UDN_DELTAPOS, IDC_ERR_SPIN, &CPairoView::OnDeltaposErrSpin);
+}
+
 CPairoView::~CPairoView() = default;
 
 CPairoDoc* CPairoView::GetDocument() const
@@ -10,14 +26,63 @@ CPairoDoc* CPairoView::GetDocument() const
     return static_cast<CPairoDoc*>(CView::GetDocument());
 }
 
+CMainFrame* CPairoView::GetMainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(GetParentFrame());
+}
+
+int CPairoView::OnCreate(CREATESTRUCT& cs)
+{
+    cs.style |= LVS_REPORT;
+    if (CListView::OnCreate(cs) == -1)
+        return -1;
+    return 0;
+}
+
 void CPairoView::OnInitialUpdate()
 {
     CListView::OnInitialUpdate();
-    static const char* const kCaptions[] = {"R1", "R2", "計算結果", "誤差"};
-    for (int i = 0; i < 4; ++i)
-        GetListCtrl().InsertColumn(i, kCaptions[i], LVCFMT_LEFT, 120, i);
+    CPairoDoc* doc = GetDocument();
+    CMainFrame* frame = GetMainFrame();
+    // The frame has restored the stored pattern into the list, so the captions match it.
+    if (doc != nullptr && frame != nullptr)
+        if (auto* calcType = frame->m_wndOperateBar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE))
+            doc->m_nCalcType = calcType->GetCurSel();
+    for (int i = 0; i < kColumnCount; ++i)
+        GetListCtrl().InsertColumn(i, "", LVCFMT_LEFT, kColumnWidth, i);
+    RefreshHeaders();
 }
 
-void CPairoView::OnUpdate(CView*, long, void*)
+void CPairoView::RefreshHeaders()
 {
+    const CPairoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    const auto captions = ColumnCaptions(doc->m_nCalcType, doc->m_nSortColumn, m_nSortDir);
+    for (int i = 0; i < kColumnCount; ++i)
+        GetListCtrl().SetColumnText(i, captions[static_cast<std::size_t>(i)]);
+}
+
+void CPairoView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* pNMListView = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    if (CPairoDoc* doc = GetDocument()) {
+        if (pNMListView->iSubItem == doc->m_nSortColumn) {
+            m_nSortDir = -m_nSortDir;
+        } else {
+            m_nSortDir = 1;
+            doc->m_nSortColumn = pNMListView->iSubItem;
+        }
+        RefreshHeaders();
+        // Without answers the click only chooses the column for the next calculation.
+        if (doc->GetAnswerCount() != 0) {
+            CWaitCursor wait;
+            if (CMainFrame* frame = GetMainFrame()) {
+                frame->m_wndStatusBar.SetWindowText("ソート中です...");
+                frame->UpdateWindow();
+            }
+            doc->SortAnswers(m_nSortDir);
+        }
+    }
+    *pResult = 0;
 }

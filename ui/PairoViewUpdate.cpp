@@ -1,0 +1,54 @@
+// The outcome of a search or a re-sort: rows of the table, or the message of the code.
+#include "ui/PairoView.h"
+
+#include "document/PairoDoc.h"
+#include "engine/CombinationCalc.h"
+#include "platform/MessageBox.h"
+#include "resources/Resource.h"
+#include "ui/MainFrame.h"
+#include "ui/logic/ViewText.h"
+
+#include <optional>
+#include <string>
+
+void CPairoView::OnUpdate(CView*, long lHint, void* pHint)
+{
+    // The initial update comes without answers and changes nothing.
+    if (pHint == nullptr)
+        return;
+    const auto& answers = *static_cast<const CAnswerList*>(pHint);
+    const CPairoDoc* doc = GetDocument();
+    const double target = doc != nullptr ? doc->m_dTarget : 0.0;
+
+    if (const std::optional<std::string> message = OutcomeMessage(lHint, target)) {
+        AfxMessageBox(*message, MB_OK);
+    } else {
+        if (lHint == CALC_RESORTED)
+            GetListCtrl().DeleteAllItems();
+        FillList(answers);
+    }
+
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->m_wndStatusBar.SetWindowText("終了");
+        // The caret goes back to the target box for the next entry.
+        if (CWnd* targetBox = frame->m_wndOperateBar.GetDlgItem(IDC_TARGET))
+            targetBox->SetFocus();
+    }
+}
+
+void CPairoView::FillList(const CAnswerList& answers)
+{
+    CListCtrl& list = GetListCtrl();
+    const int count = answers.GetCount();
+    const CAnswer* rows = answers.GetData();
+    for (int i = 0; i < count; ++i) {
+        const auto cells = CellTexts(rows[i]);
+        const int item = list.InsertItem(i, cells[0]);
+        for (int sub = 1; sub < static_cast<int>(cells.size()); ++sub)
+            list.SetItemText(item, sub, cells[static_cast<std::size_t>(sub)]);
+        // Each row shows as soon as it is complete; a row below the visible ones paints nothing.
+        list.UpdateWindow();
+    }
+    if (CMainFrame* frame = GetMainFrame())
+        frame->m_strFound = FoundText(count);
+}
