@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ void UiTest::SetUpTestSuite()
 void UiTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
+    // Relative names (the save dialog's first proposal) land in the test's folder.
+    m_oldCurrent = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
     // Any per-user store made in this test lives in its folder.
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
@@ -42,6 +46,7 @@ void UiTest::TearDown()
         if (w->isVisible())
             w->close();
     QCoreApplication::processEvents();
+    QDir::setCurrent(m_oldCurrent);
 }
 
 int UiTest::RecordMessageBox(std::string_view text)
@@ -105,21 +110,20 @@ void UiTest::WhenModal(const char* objectName, std::function<void(QWidget*)> ans
     QTimer* t = timer.get();
     auto polls = std::make_shared<int>(0);
     QObject::connect(t, &QTimer::timeout, t, [t, polls, name = QString(objectName), answer] {
+        // Only the dialog on top takes input; another watcher may be waiting for it.
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+        if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
             t->stop();
-            if (modal->objectName() == name) {
-                answer(modal);
-            } else {
-                ADD_FAILURE() << "unexpected modal window: " << modal->objectName().toStdString();
-                modal->close();
-            }
+            answer(modal);
             return;
         }
-        // A guard against waiting for ever on a dialog that never opens.
+        // A guard against waiting for ever on a dialog that never opens: the one on top
+        // is closed so that the test goes on and fails.
         if (++*polls > 500) {
             t->stop();
             ADD_FAILURE() << "no modal window " << name.toStdString() << " opened";
+            if (modal != nullptr)
+                modal->close();
         }
     });
     t->start(10);

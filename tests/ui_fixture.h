@@ -41,9 +41,9 @@ protected:
     // Lets message boxes through to the real Qt box (for tests that answer it).
     void UseRealMessageBoxes();
 
-    // Calls `answer` with the first visible modal widget named `objectName` once it shows
-    // (a dialog that a command opens and waits on). A modal widget that is not expected,
-    // or none within the guard time, fails the test and is closed.
+    // Calls `answer` with the modal widget named `objectName` once it shows on top (a
+    // dialog that a command opens and waits on). None within the guard time fails the
+    // test, and whatever modal widget is on top then is closed.
     void WhenModal(const char* objectName, std::function<void(QWidget*)> answer);
 
     QString TempPath(const QString& name) const { return m_dir.filePath(name); }
@@ -55,6 +55,7 @@ protected:
 private:
     int RecordMessageBox(std::string_view text);
     QTemporaryDir m_dir;
+    QString m_oldCurrent;
     std::deque<std::string> m_expectedBoxes;
     std::optional<CScopedMessageBoxHandler> m_baseBoxes;
     std::optional<CScopedMessageBoxHandler> m_appBoxes;
