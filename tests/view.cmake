@@ -1,0 +1,7 @@
+# The answer table and the operation bar's commands, and the whole program end to end,
+# on the shared UI fixture.
+if(TARGET ui_test_fixture)
+  foreach(name menu operate outcomes table)
+    pairo_test(test_view_${name} SOURCES test_view_${name}.cpp LIBS ui_test_fixture)
+  endforeach()
+endif()
