@@ -384,6 +384,15 @@ TEST_F(PlatformTest, ShiftF10AndTheMenuKeyPassThePreTranslateHook)
     EXPECT_EQ(m_view->m_messages.back().message, unsigned(WM_CONTEXTMENU));
     EXPECT_TRUE(m_view->m_menus.empty());
     EXPECT_EQ(m_view->m_messages.back().pt.x, -1);
+    // The context-menu key: its key message, then the keyboard's menu request.
+    m_view->m_messages.clear();
+    QTest::keyClick(list, Qt::Key_Menu);
+    ASSERT_EQ(m_view->m_messages.size(), 2u);
+    EXPECT_EQ(m_view->m_messages[0].message, unsigned(WM_KEYDOWN));
+    EXPECT_EQ(m_view->m_messages[0].wParam, unsigned(VK_APPS));
+    EXPECT_EQ(m_view->m_messages[1].message, unsigned(WM_CONTEXTMENU));
+    EXPECT_EQ(m_view->m_messages[1].pt.x, -1);
+    EXPECT_EQ(m_view->m_messages[1].pt.y, -1);
     m_view->m_bEatContextMenu = false;
     QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 6), QPoint(105, 206));
     QCoreApplication::sendEvent(m_view->GetListWidget()->viewport(), &mouse);  // a right click lands there

@@ -115,13 +115,29 @@ bool CListCtrl::OnListKey(QKeyEvent* event)
     const unsigned vk = VirtualKeyFromQt(event->key());
     msg.message = (vk == VK_F10 || (event->modifiers() & Qt::AltModifier)) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = vk;
-    return vk != 0 && WalkPreTranslateTree(&msg);
+    if (vk != 0 && WalkPreTranslateTree(&msg))
+        return true;
+    // The context-menu key asks for the menu as the keyboard does (position -1, -1);
+    // Qt does not make that request itself on every platform.
+    if (event->key() == Qt::Key_Menu) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), GetWidget()->mapToGlobal(QPoint(0, 0)),
+                                  event->modifiers());
+        OnListContextMenu(&request);
+        m_bMenuKeyAsked = true;
+        return true;
+    }
+    m_bMenuKeyAsked = false;
+    return false;
 }
 
 void CListCtrl::OnListContextMenu(QContextMenuEvent* event)
 {
     CCurrentInputState state(event->modifiers());
     const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    if (keyboard && m_bMenuKeyAsked) {  // the key's own request came already
+        m_bMenuKeyAsked = false;
+        return;
+    }
     MSG msg;
     msg.hwnd = this;
     msg.message = WM_CONTEXTMENU;

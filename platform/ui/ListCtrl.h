@@ -53,4 +53,5 @@ public:
 private:
     bool OnListKey(class QKeyEvent* event);
     void OnListContextMenu(class QContextMenuEvent* event);
+    bool m_bMenuKeyAsked = false;
 };
