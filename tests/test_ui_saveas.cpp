@@ -97,7 +97,7 @@ TEST_F(SaveAsTest, TheDialogOffersTheDocumentsNameAndTheTextFileTypes)
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         ASSERT_FALSE(dialog->selectedFiles().isEmpty());
-        EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), QString("Pairoans.txt"));
+        EXPECT_EQ(dialog->selectedFiles().first(), QDir::current().absoluteFilePath("Pairoans.txt"));
         dialog->reject();
     });
     EXPECT_TRUE(Frame().SendCommand(ID_FILE_SAVE_AS));

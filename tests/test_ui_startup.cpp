@@ -62,7 +62,8 @@ TEST_F(UiTest, FirstStartWithAnEmptyStore)
     ASSERT_EQ(view->GetColumnCount(), 4);
     const char* captions[] = {"R1", "R2", "計算結果", "誤差"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(view->GetColumnText(i), captions[i]);
+        // The view may mark its sort column after the caption.
+        EXPECT_EQ(view->GetColumnText(i).rfind(captions[i], 0), 0u) << view->GetColumnText(i);
         EXPECT_EQ(view->GetColumnWidth(i), 120);
     }
     EXPECT_EQ(view->GetItemCount(), 0);

@@ -32,6 +32,25 @@ void UiTest::SetUp()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
     m_baseBoxes.emplace([this](std::string_view text, unsigned) { return RecordMessageBox(text); });
+
+    // A modal window that no watcher waits for would stop the test for ever: after a
+    // while it fails the test and is closed.
+    m_pWatchdog = std::make_unique<QTimer>();
+    auto strikes = std::make_shared<int>(0);
+    QObject::connect(m_pWatchdog.get(), &QTimer::timeout, m_pWatchdog.get(), [this, strikes] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || *m_pAwaited > 0) {
+            *strikes = 0;
+            return;
+        }
+        if (++*strikes < 100)
+            return;
+        *strikes = 0;
+        ADD_FAILURE() << "a modal window that the test did not expect: "
+                      << modal->metaObject()->className() << " \"" << modal->objectName().toStdString() << "\"";
+        modal->close();
+    });
+    m_pWatchdog->start(50);
 }
 
 void UiTest::TearDown()
@@ -39,6 +58,7 @@ void UiTest::TearDown()
     if (m_pApp != nullptr)
         CloseApp();
     m_watchers.clear();
+    m_pWatchdog.reset();
     m_baseBoxes.reset();
     EXPECT_TRUE(m_expectedBoxes.empty()) << "a message box that was expected did not show: "
                                          << (m_expectedBoxes.empty() ? "" : m_expectedBoxes.front());
@@ -109,11 +129,14 @@ void UiTest::WhenModal(const char* objectName, std::function<void(QWidget*)> ans
     auto timer = std::make_unique<QTimer>();
     QTimer* t = timer.get();
     auto polls = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, t, [t, polls, name = QString(objectName), answer] {
+    std::shared_ptr<int> awaited = m_pAwaited;
+    ++*awaited;
+    QObject::connect(t, &QTimer::timeout, t, [t, polls, awaited, name = QString(objectName), answer] {
         // Only the dialog on top takes input; another watcher may be waiting for it.
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible() && modal->objectName() == name) {
             t->stop();
+            --*awaited;
             answer(modal);
             return;
         }
@@ -121,6 +144,7 @@ void UiTest::WhenModal(const char* objectName, std::function<void(QWidget*)> ans
         // is closed so that the test goes on and fails.
         if (++*polls > 500) {
             t->stop();
+            --*awaited;
             ADD_FAILURE() << "no modal window " << name.toStdString() << " opened";
             if (modal != nullptr)
                 modal->close();

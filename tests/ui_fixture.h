@@ -1,7 +1,8 @@
 #pragma once
 
 // The one fixture of the desktop program's tests: the offscreen platform, a settings
-// folder of each test's own, and message boxes that fail the test unless it expects them.
+// folder of each test's own, and message boxes and modal windows that fail the test
+// unless it expects them.
 
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -60,4 +61,6 @@ private:
     std::optional<CScopedMessageBoxHandler> m_baseBoxes;
     std::optional<CScopedMessageBoxHandler> m_appBoxes;
     std::vector<std::unique_ptr<QTimer>> m_watchers;
+    std::shared_ptr<int> m_pAwaited = std::make_shared<int>(0);  // watchers still waiting
+    std::unique_ptr<QTimer> m_pWatchdog;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "resources/AfxRes.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,7 +23,8 @@ QString ProposedName(const CDocument& doc, const std::string& filterExt)
     const int bad = name.indexOf(QRegularExpression(R"([/\\:*?"<>|])"));
     if (bad >= 0)
         name.truncate(bad);
-    return name + ToQString(filterExt);
+    // In the current folder, whatever folder a dialog showed last.
+    return QDir::current().absoluteFilePath(name + ToQString(filterExt));
 }
 
 } // namespace
