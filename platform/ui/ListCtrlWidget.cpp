@@ -9,16 +9,57 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
 namespace {
+
 constexpr int kCellMargin = 6;
-}
+
+// A scroll bar that repaints for a new range only when it looks different: a row added
+// below the visible rows changes the range, mostly by less than a pixel of the slider.
+class CListScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderRangeChange && Look() == m_shown)
+            return;
+        QScrollBar::sliderChange(change);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_shown = Look();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    // What the range changes on the screen: the slider, and whether an arrow is at its end.
+    struct CLook {
+        QRect slider;
+        bool atMinimum = false;
+        bool atMaximum = false;
+        bool operator==(const CLook&) const = default;
+    };
+    CLook Look() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum()};
+    }
+    CLook m_shown;
+};
+
+} // namespace
 
 CListCtrlWidget::CListCtrlWidget(QWidget* parent)
     : QAbstractScrollArea(parent), m_pHeader(new QHeaderView(Qt::Horizontal, this))
 {
+    setVerticalScrollBar(new CListScrollBar(Qt::Vertical, this));
     m_pHeader->setObjectName("ListHeader");
     m_pHeader->setModel(&m_headerModel);
     m_pHeader->setSectionsClickable(true);
