@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -160,7 +161,9 @@ TEST_F(SaveAsTest, ReplacingAFileAsksFirst)
     });
     Frame().SendCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(question.contains("old.txt")) << question.toStdString();
-    EXPECT_TRUE(question.contains("既に存在します")) << question.toStdString();  // Qt's own texts in Japanese
+    // Qt's own texts speak Japanese where Qt's Japanese translation is installed.
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+        EXPECT_TRUE(question.contains("既に存在します")) << question.toStdString();
     EXPECT_EQ(ReadAll(path), ExampleExport());
 }
 
