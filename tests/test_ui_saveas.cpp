@@ -162,8 +162,9 @@ TEST_F(SaveAsTest, ReplacingAFileAsksFirst)
     Frame().SendCommand(ID_FILE_SAVE_AS);
     EXPECT_TRUE(question.contains("old.txt")) << question.toStdString();
     // Qt's own texts speak Japanese where Qt's Japanese translation is installed.
-    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm"))
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm")) {
         EXPECT_TRUE(question.contains("既に存在します")) << question.toStdString();
+    }
     EXPECT_EQ(ReadAll(path), ExampleExport());
 }
 
