@@ -71,14 +71,9 @@ protected:
                 dialog->reject();
                 return;
             }
-            // In the file's folder the name is chosen; a folder that does not exist is
-            // typed as part of the name, as a user may type it.
-            const QFileInfo file(path);
-            if (file.absoluteDir().exists()) {
-                dialog->setDirectory(file.absolutePath());
-                dialog->selectFile(file.fileName());
-            } else
-                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            // Typed into the name box as a whole path, as a person may type it (the
+            // dialog leaves the box to the person while it has the keyboard).
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
             EXPECT_EQ(dialog->selectedFiles(), QStringList(path));
             QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Save button
         });
