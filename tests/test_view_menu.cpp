@@ -80,10 +80,13 @@ TEST_F(UiTest, TheContextMenuOpensAtThePointerOrInsideTheListsCorner)
              QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
              return corner;
          }},
-        {"context-menu key", [&] {
-             // The window system turns the key into a keyboard context-menu request.
+        {"keyboard request of the window system", [&] {
              QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
              QApplication::sendEvent(list, &request);
+             return corner;
+         }},
+        {"context-menu key", [&] {
+             QTest::keyClick(list, Qt::Key_Menu);
              return corner;
          }},
     };

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 #include <algorithm>
@@ -117,13 +119,15 @@ TEST_F(UiTest, RowsArePaintedOneByOneOnlyWhereVisibleWithoutRunningTheEventLoop)
     StartApp(&m_profile);
     CMainFrame& frame = Frame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetMainWindow()));
-    Calculate(frame, kSeries5k);
+    CListCtrlWidget* list = ListWidget(frame);
+    // A table with its scroll bar on the screen from the run before.
+    Calculate(frame, kGain4p7);
     Idle();
-    ASSERT_EQ(View(frame).GetItemCount(), 2);
-    ASSERT_EQ(frame.m_wndStatusBar.GetPaneText(1), "2 組見つかりました。");
+    ASSERT_EQ(View(frame).GetItemCount(), 17);
+    ASSERT_EQ(frame.m_wndStatusBar.GetPaneText(1), "17 組見つかりました。");
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
     frame.UpdateWindow();  // nothing left to paint from before
 
-    CListCtrlWidget* list = ListWidget(frame);
     bool loopRan = false;
     // The row count and whether the event loop has run, at each paint of the rows.
     CPaintLog rows(list->viewport(), [&] {
@@ -135,6 +139,22 @@ TEST_F(UiTest, RowsArePaintedOneByOneOnlyWhereVisibleWithoutRunningTheEventLoop)
     CPaintLog found(frame.m_wndStatusBar.GetPaneLabel(1), [&] {
         return ToUtf8(frame.m_wndStatusBar.GetPaneLabel(1)->text());
     });
+    // Where the scroll bar's slider stood each time the bar was painted.
+    QScrollBar* bar = list->verticalScrollBar();
+    const auto slider = [bar] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return std::to_string(r.top()) + "+" + std::to_string(r.height());
+    };
+    CPaintLog barPaints(bar, slider);
     EnterCalculation(frame, kGain1p5);
     QTimer::singleShot(0, [&] { loopRan = true; });
     const long long paintedBefore = list->PaintedRows();
@@ -153,10 +173,15 @@ TEST_F(UiTest, RowsArePaintedOneByOneOnlyWhereVisibleWithoutRunningTheEventLoop)
     // scroll bar appears.
     EXPECT_LE(rows.m_seen.size(), std::size_t(visible + 3));
     EXPECT_LE(list->PaintedRows() - paintedBefore, 3LL * (visible + 1));
+    // The scroll bar paints when its slider moves on the screen, not for every row, and
+    // shows the final range at the end.
+    ASSERT_FALSE(barPaints.m_seen.empty());
+    EXPECT_LT(barPaints.m_seen.size(), std::size_t(bar->height()));
+    EXPECT_EQ(barPaints.m_seen.back(), slider());
     // The busy text and the emptied count pane were on the screen during the work.
     EXPECT_NE(std::find(message.m_seen.begin(), message.m_seen.end(), "計算中です..."), message.m_seen.end());
     EXPECT_NE(std::find(found.m_seen.begin(), found.m_seen.end(), ""), found.m_seen.end());
-    EXPECT_EQ(std::find(found.m_seen.begin(), found.m_seen.end(), "2 組見つかりました。"), found.m_seen.end());
+    EXPECT_EQ(std::find(found.m_seen.begin(), found.m_seen.end(), "17 組見つかりました。"), found.m_seen.end());
     EXPECT_EQ(frame.m_strFound, "704 組見つかりました。");
     Idle();
     EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(1), "704 組見つかりました。");
