@@ -5,7 +5,9 @@
 #
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT_PNG]
 #
-# Needs xvfb (Xvfb, xvfb-run), xauth, imagemagick and fonts-noto-cjk.
+# Needs xvfb (Xvfb, xvfb-run), xauth, imagemagick and fonts-noto-cjk. Where openbox is
+# installed, it frames the window (caption, icon, borders); without it the picture
+# shows the window's inside only.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,10 +22,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 
-# The window opens at (50, 50) with 510 x 300 pixels on an empty store; without a window
-# manager there is no frame around it, so the picture is that rectangle plus a margin.
+# The window opens at (50, 50) with 510 x 300 pixels on an empty store, frame included;
+# the picture is that rectangle plus a margin.
 cat > "$work/shoot.sh" <<'INNER'
 set -euo pipefail
+wm=
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
 "$PAIRO" &
 pid=$!
 # Give the window time to map and paint.
@@ -34,6 +42,7 @@ done
 import -window root -crop 530x320+40+40 +repage "$OUT"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+[ -z "$wm" ] || kill "$wm" 2>/dev/null || true
 INNER
 
 PAIRO=$pairo OUT=$out XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \

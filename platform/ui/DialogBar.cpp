@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
@@ -124,6 +125,9 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     m_controls = CreateDialogControls(*dlg, contents, this, units);
     contents->SetTemplateSize(QSize(units.MapX(dlg->cx), units.MapY(dlg->cy)));
     toolBar->addWidget(contents);
+    // The template's own margins are the bar's; the tool bar adds none of its own.
+    toolBar->layout()->setContentsMargins(0, 0, 0, 0);
+    toolBar->layout()->setSpacing(0);
     m_pContents = contents;
 
     m_pFilter = std::make_unique<CFlyByFilter>(this);

@@ -42,6 +42,19 @@ protected:
         }
     }
     QMenu* createPopupMenu() override { return nullptr; }
+    // A window manager reports the frame around the window only once it has framed it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        if (m_pFrame != nullptr)
+            m_pFrame->FitFrameOnce();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMainWindow::resizeEvent(event);
+        if (m_pFrame != nullptr)
+            m_pFrame->FitFrameOnce();
+    }
 
 private:
     CFrameWnd* m_pFrame;
@@ -234,16 +247,27 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     if (main == nullptr)
         return;
     ShowWindow(nCmdShow);
-    // The place and size were for the whole window; take the frame off where it is known.
-    if (QWindow* window = main->windowHandle()) {
-        const QMargins m = window->frameMargins();
-        if (!m.isNull() && nCmdShow != SW_SHOWMAXIMIZED && m_cs.cx > 0) {
-            main->resize(m_cs.cx - m.left() - m.right(), m_cs.cy - m.top() - m.bottom());
-            main->move(m_cs.x, m_cs.y);
-        }
-    }
+    FitFrameOnce();
     main->raise();
     main->activateWindow();
+}
+
+void CFrameWnd::FitFrameOnce()
+{
+    // The place and size asked for were of the whole window: once the frame around it
+    // is known, the inner size gives way to it.
+    QMainWindow* main = GetMainWindow();
+    if (m_bFrameFitted || main == nullptr || !main->isVisible() || m_cs.cx <= 0 || m_cs.cy <= 0)
+        return;
+    QWindow* window = main->windowHandle();
+    const QMargins m = window != nullptr ? window->frameMargins() : QMargins();
+    if (m.isNull())
+        return;
+    m_bFrameFitted = true;
+    if (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    main->resize(m_cs.cx - m.left() - m.right(), m_cs.cy - m.top() - m.bottom());
+    main->move(m_cs.x, m_cs.y);
 }
 
 void CFrameWnd::AddControlBar(CControlBar* pBar)

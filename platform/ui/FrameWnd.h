@@ -87,6 +87,10 @@ public:
     // Where the Num Lock state comes from; nothing means unknown (pane left blank).
     std::function<std::optional<bool>()> m_numLockSource;
 
+    // Once the window's frame is known, sizes the window so that frame and all have the
+    // created size.
+    void FitFrameOnce();
+
 protected:
     void RunAccelerator(unsigned nID);
 
@@ -99,4 +103,5 @@ private:
     std::unique_ptr<CIdleUpdater> m_pIdle;
     CREATESTRUCT m_cs;
     bool m_bInClose = false;
+    bool m_bFrameFitted = false;
 };
