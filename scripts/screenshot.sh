@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a picture of the desktop program as a person sees it: the built pairo runs on a
 # virtual X display (Xvfb) with an empty settings folder of its own, and ImageMagick's
-# `import` grabs the screen around the window into docs/screenshot.png.
+# `import` grabs the screen around the window into docs/screenshot-start.png (the
+# window as it opens; scripts/screenshot-answers.sh takes docs/screenshot.png).
 #
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT_PNG]
 #
@@ -12,7 +13,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-out=${2:-$root/docs/screenshot.png}
+out=${2:-$root/docs/screenshot-start.png}
 pairo=$build/app/pairo
 [ -x "$pairo" ] || { echo "no program at $pairo (build the pairo target first)" >&2; exit 1; }
 mkdir -p "$(dirname "$out")"
