@@ -7,7 +7,8 @@
 #
 #   scripts/screenshot-answers.sh [BUILD_DIR] [OUTPUT_PNG]
 #
-# Needs xvfb (Xvfb, xvfb-run), xauth, imagemagick, fonts-noto-cjk and xdotool.
+# Needs xvfb (Xvfb, xvfb-run), xauth, imagemagick, fonts-noto-cjk and xdotool. Where
+# openbox is installed, it frames the window as scripts/screenshot.sh does.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,10 +31,16 @@ RseriesNo=1003
 ErrLimitNo=10
 CONF
 
-# The window opens at (50, 50) with 510 x 300 pixels; without a window manager there is
-# no frame around it, so the picture is that rectangle plus a margin.
+# The window opens at (50, 50) with 510 x 300 pixels, frame included; the picture is
+# that rectangle plus a margin.
 cat > "$work/shoot.sh" <<'INNER'
 set -euo pipefail
+wm=
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
 "$PAIRO" &
 pid=$!
 window=""
@@ -55,6 +62,7 @@ sleep 1.5
 import -window root -crop 530x320+40+40 +repage "$OUT"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+[ -z "$wm" ] || kill "$wm" 2>/dev/null || true
 INNER
 
 PAIRO=$pairo OUT=$out XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
