@@ -89,6 +89,13 @@ TEST_F(UiTest, TheContextMenuOpensAtThePointerOrInsideTheListsCorner)
              QTest::keyClick(list, Qt::Key_Menu);
              return corner;
          }},
+        // The key owes nothing to a later request of the window system.
+        {"keyboard request after the key", [&] {
+             QTest::qWait(1);
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+             QApplication::sendEvent(list, &request);
+             return corner;
+         }},
     };
     for (const Way& way : ways) {
         CPopupWatch watch;

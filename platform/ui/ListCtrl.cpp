@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTimer>
 
 CListCtrl::CListCtrl() = default;
 CListCtrl::~CListCtrl() = default;
@@ -123,7 +124,10 @@ bool CListCtrl::OnListKey(QKeyEvent* event)
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0), GetWidget()->mapToGlobal(QPoint(0, 0)),
                                   event->modifiers());
         OnListContextMenu(&request);
+        // A platform that makes its own request does so while this key press is still
+        // being delivered; once it is over, no request is owed to this press any more.
         m_bMenuKeyAsked = true;
+        QTimer::singleShot(0, GetWidget(), [this] { m_bMenuKeyAsked = false; });
         return true;
     }
     m_bMenuKeyAsked = false;
