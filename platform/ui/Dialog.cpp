@@ -53,7 +53,14 @@ int CDialog::DoModal()
     CDialogWidget widget(this, parent != nullptr ? parent->GetWidget() : nullptr);
     widget.setObjectName(dlg->name);
     widget.setWindowTitle(ToQString(dlg->caption));
-    widget.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A modal frame has a caption and, with a system menu, only the close box: no
+    // minimise, maximise or help buttons.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (dlg->style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (dlg->style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    widget.setWindowFlags(flags);
     if (const char* const* xpm = FindIconResource(128))
         widget.setWindowIcon(QPixmap(xpm));
     const QFont font = DialogFont(*dlg);
