@@ -2,6 +2,7 @@
 #include "cli/PairoCli.h"
 
 #include "platform/Cp932.h"
+#include "worked_example.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,6 @@
 
 namespace {
 
-const char* const kWorkedExample =
-    "[Pairo answer]\n"
-    "Target value\t: 5.000k\n"
-    "Calc type\t\t: 直列\n"
-    "R series\t\t: E6\n"
-    "Error limit\t\t: +/- 1.0%\n"
-    "\n"
-    "R1 =   330.0  : R2 =     4.7k : ANS =   5.030k : ERR =  +0.600 %\n"
-    "R1 =     4.7k : R2 =   330.0  : ANS =   5.030k : ERR =  +0.600 %\n";
 
 TEST(Cli, PrintsTheExportInUtf8)
 {
@@ -32,7 +24,7 @@ TEST(Cli, PrintsTheExportInUtf8)
          }) {
         const CliResult r = RunPairoCli(args);
         EXPECT_EQ(r.exitCode, 0);
-        EXPECT_EQ(r.out, kWorkedExample);
+        EXPECT_EQ(r.out, kWorkedExampleUtf8);
         EXPECT_EQ(r.err, "");
     }
 }
@@ -115,7 +107,7 @@ TEST(Cli, OutputWritesTheCp932File)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.size(), 225);
-    EXPECT_EQ(std::string(bytes.constData(), bytes.size()), Utf8ToCp932(kWorkedExample));
+    EXPECT_EQ(std::string(bytes.constData(), bytes.size()), Utf8ToCp932(kWorkedExampleUtf8));
 
     const std::string bad = QDir(dir.path()).filePath("missing/answers.txt").toStdString();
     const CliResult failed = RunPairoCli({"--output", bad, "--pattern", "series", "5k"});

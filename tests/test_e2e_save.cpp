@@ -12,16 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
+#include "test_files.h"
 
 using namespace view_test;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QByteArray Bytes(const std::string& s)
 {

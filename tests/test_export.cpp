@@ -7,6 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,7 @@ TEST_F(ExportFixture, WorkedExampleByteForByte)
 {
     Run(0, 5000, 1002, 1.0);
     ASSERT_EQ(doc.GetAnswerCount(), 2);
-    const std::string expected = Utf8ToCp932(
-        "[Pairo answer]\n"
-        "Target value\t: 5.000k\n"
-        "Calc type\t\t: 直列\n"
-        "R series\t\t: E6\n"
-        "Error limit\t\t: +/- 1.0%\n"
-        "\n"
-        "R1 =   330.0  : R2 =     4.7k : ANS =   5.030k : ERR =  +0.600 %\n"
-        "R1 =     4.7k : R2 =   330.0  : ANS =   5.030k : ERR =  +0.600 %\n");
+    const std::string expected = Utf8ToCp932(kWorkedExampleUtf8);
     const std::string bytes = Export();
     EXPECT_EQ(bytes.size(), 225u);
     EXPECT_EQ(bytes, expected);

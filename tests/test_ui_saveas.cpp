@@ -16,31 +16,16 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
+#include "test_files.h"
+#include "worked_example.h"
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The worked example: 5k in series from E6 within 1.0 %.
 QByteArray ExampleExport()
 {
-    const std::string text =
-        "[Pairo answer]\nTarget value\t: 5.000k\nCalc type\t\t: 直列\nR series\t\t: E6\n"
-        "Error limit\t\t: +/- 1.0%\n\n"
-        "R1 =   330.0  : R2 =     4.7k : ANS =   5.030k : ERR =  +0.600 %\n"
-        "R1 =     4.7k : R2 =   330.0  : ANS =   5.030k : ERR =  +0.600 %\n";
-    const std::string bytes = Utf8ToCp932(text);
+    const std::string bytes = Utf8ToCp932(kWorkedExampleUtf8);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
