@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  coinor-libcbc-dev
   fonts-noto-cjk
   xvfb xauth imagemagick openbox desktop-file-utils xdotool
 )

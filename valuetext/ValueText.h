@@ -65,3 +65,7 @@ public:
 // another kind writes nothing. Anything else after a "%" is copied as it stands. Bytes
 // outside conversions (UTF-8 text included) are copied unchanged. Never overruns.
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
+
+// The shortest text that reads back to the same double ("0.1", "4700", "1e+300"), with '.'
+// as the decimal point; "inf", "-inf" and "nan" for the values that have no digits.
+std::string FormatShortest(double value);

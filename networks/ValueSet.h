@@ -1,0 +1,64 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Standard resistor values (IEC 60063 E3 to E192) and stock lists: the sets of values that
+// the extended search combines.
+
+enum class ESeries { E3, E6, E12, E24, E48, E96, E192 };
+
+// One decade's mantissas as the standard prints them: E3 to E24 as 10 to 91, E48 to E192
+// as 100 to 988, ascending.
+const std::vector<int>& SeriesMantissas(ESeries series);
+// "E3" .. "E192", either case.
+std::optional<ESeries> ReadSeriesName(std::string_view name);
+std::string_view SeriesName(ESeries series);
+// The tolerance of the series' parts in percent: E3 40, E6 20, E12 10, E24 5, E48 2,
+// E96 1, E192 0.5.
+double DefaultTolerance(ESeries series);
+
+struct CResistor {
+    double m_dOhms = 0.0;
+    double m_dTolerance = 0.0;  // percent
+};
+
+// Ascending, distinct values.
+struct CValueSet {
+    std::vector<CResistor> m_values;
+};
+
+struct CValueRange {
+    double m_dMin = 0.0;
+    double m_dMax = std::numeric_limits<double>::infinity();
+};
+
+// Nine decades from 1 ohm, each value the double nearest its decimal; narrowed to the
+// range and without the excluded values. A negative tolerance takes the series' own.
+CValueSet MakeSeriesSet(ESeries series, const CValueRange& range = {},
+                        const std::vector<double>& exclusions = {}, double tolerance = -1.0);
+
+// Keeps the values within the range that are not excluded.
+void NarrowValueSet(CValueSet& set, const CValueRange& range, const std::vector<double>& exclusions);
+
+// One resistor value as a user writes it: a number with an optional k or M suffix
+// ("4.7k", "2.2M", "330") or RKM notation ("4k7", "2R2", "1M5", "R47"). The whole text
+// must be the value (surrounding blanks allowed); nothing for anything else.
+std::optional<double> ReadResistorText(std::string_view text);
+
+struct CStockError {
+    std::string m_strFile;
+    int m_nLine = 0;       // 1-based; 0 when the file itself could not be read
+    std::string m_strReason;
+};
+
+// A stock list: UTF-8, one value a line, optionally followed by ", <tolerance>%"; '#'
+// starts a comment; blank lines are skipped. Values without a tolerance of their own take
+// `defaultTolerance`. The result is ascending and distinct.
+bool ReadStockText(std::string_view text, std::string_view fileName, double defaultTolerance,
+                   CValueSet& out, CStockError& error);
+bool ReadStockFile(const std::string& path, double defaultTolerance, CValueSet& out,
+                   CStockError& error);
