@@ -1,0 +1,277 @@
+// The choice as an integer program on COIN-OR CBC, through its C interface.
+//
+// Columns: x(t,c), 1 when target t takes its candidate c; y(v), 1 when value v is on the
+// bill of materials. Both binary.
+// Rows: for each target, sum over c of x(t,c) = 1; for each target t and value v that some
+// candidate of t uses, sum of x(t,c) over those candidates <= y(v) (at most one of them is
+// taken, so one row per pair holds what one row per candidate would, and binds tighter).
+// The objectives are solved one after the other; each stage's optimum becomes a row of the
+// next (sum of y <= best count; sum of y over the values not kept <= best count).
+#include "bom/BomModel.h"
+
+#include <Cbc_C_Interface.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::max();
+
+struct CStageResult {
+    bool m_bSolved = false;  // a choice is known
+    bool m_bProven = false;
+    std::vector<int> m_choice;
+    double m_dBound = 0.0;
+};
+
+// The rows and columns shared by all stages, as a sparse matrix by columns.
+class CBomProgram {
+public:
+    explicit CBomProgram(const CBomModel& model) : m_model(model)
+    {
+        const int nTargets = static_cast<int>(model.m_targets.size());
+        std::vector<int> valueColumn(model.m_nValues, -1);
+        for (const CBomTarget& t : model.m_targets)
+            for (const CBomCandidate& c : t.m_candidates)
+                for (int v : c.m_values)
+                    valueColumn[v] = 0;
+        for (int t = 0; t < nTargets; ++t)
+            for (size_t c = 0; c < model.m_targets[t].m_candidates.size(); ++c)
+                m_candidateColumn.push_back({t, static_cast<int>(c)});
+        for (int v = 0; v < model.m_nValues; ++v)
+            if (valueColumn[v] == 0) {
+                valueColumn[v] = static_cast<int>(m_candidateColumn.size() + m_valueOfColumn.size());
+                m_valueOfColumn.push_back(v);
+            }
+        m_firstLinkRow = nTargets;
+        int nextRow = nTargets;
+        std::vector<int> linkRow(model.m_nValues, -1);
+        std::vector<std::vector<int>> valueRows(model.m_nValues);
+        m_columns.resize(m_candidateColumn.size());
+        size_t column = 0;
+        for (int t = 0; t < nTargets; ++t) {
+            std::fill(linkRow.begin(), linkRow.end(), -1);
+            for (const CBomCandidate& c : model.m_targets[t].m_candidates) {
+                std::vector<int>& rows = m_columns[column++];
+                rows.push_back(t);
+                for (int v : c.m_values) {
+                    if (linkRow[v] < 0) {
+                        linkRow[v] = nextRow++;
+                        valueRows[v].push_back(linkRow[v]);
+                    }
+                    rows.push_back(linkRow[v]);
+                }
+            }
+        }
+        m_nBaseRows = nextRow;
+        for (int v : m_valueOfColumn)
+            m_columns.push_back(valueRows[v]);
+    }
+
+    int ValueColumns() const { return static_cast<int>(m_valueOfColumn.size()); }
+    int CandidateColumns() const { return static_cast<int>(m_candidateColumn.size()); }
+    bool IsKeptColumn(int valueColumn) const { return m_model.IsKept(m_valueOfColumn[valueColumn]); }
+
+    // stage 0: fewest values; 1: fewest values not kept, at most `best0` values;
+    // 2: least cost, at most `best0` values and `best1` not kept.
+    CStageResult Solve(int stage, int best0, int best1, double seconds,
+                       const std::vector<int>& start) const
+    {
+        const int nCand = CandidateColumns();
+        const int nCols = nCand + ValueColumns();
+        const int extraRows = stage;  // one row per fixed stage before this one
+        const int nRows = m_nBaseRows + extraRows;
+        std::vector<CoinBigIndex> starts{0};
+        std::vector<int> index;
+        std::vector<double> value;
+        std::vector<double> obj(nCols, 0.0);
+        for (int j = 0; j < nCols; ++j) {
+            const bool isValue = j >= nCand;
+            for (int r : m_columns[j]) {
+                index.push_back(r);
+                value.push_back(isValue ? -1.0 : 1.0);
+            }
+            if (isValue) {
+                const bool kept = IsKeptColumn(j - nCand);
+                if (stage >= 1) {
+                    index.push_back(m_nBaseRows);
+                    value.push_back(1.0);
+                }
+                if (stage >= 2 && !kept) {
+                    index.push_back(m_nBaseRows + 1);
+                    value.push_back(1.0);
+                }
+                if (stage == 0 || (stage == 1 && !kept))
+                    obj[j] = 1.0;
+            } else if (stage == 2) {
+                const auto [t, c] = m_candidateColumn[j];
+                obj[j] = m_model.m_targets[t].m_candidates[c].m_dCost;
+            }
+            starts.push_back(static_cast<CoinBigIndex>(index.size()));
+        }
+        std::vector<double> rowLower(nRows, -kInf), rowUpper(nRows, 0.0);
+        for (int t = 0; t < m_firstLinkRow; ++t)
+            rowLower[t] = rowUpper[t] = 1.0;
+        if (stage >= 1)
+            rowUpper[m_nBaseRows] = best0;
+        if (stage >= 2)
+            rowUpper[m_nBaseRows + 1] = best1;
+        std::vector<double> colLower(nCols, 0.0), colUpper(nCols, 1.0);
+
+        Cbc_Model* cbc = Cbc_newModel();
+        Cbc_loadProblem(cbc, nCols, nRows, starts.data(), index.data(), value.data(),
+                        colLower.data(), colUpper.data(), obj.data(), rowLower.data(),
+                        rowUpper.data());
+        for (int j = 0; j < nCols; ++j)
+            Cbc_setInteger(cbc, j);
+        Cbc_setObjSense(cbc, 1.0);
+        Cbc_setLogLevel(cbc, 0);
+        if (std::isfinite(seconds))
+            Cbc_setMaximumSeconds(cbc, std::max(seconds, 0.01));
+        std::vector<double> startColumns;
+        if (!start.empty()) {
+            startColumns = StartColumns(start);
+            std::vector<int> idx(nCols);
+            for (int j = 0; j < nCols; ++j)
+                idx[j] = j;
+            Cbc_setMIPStartI(cbc, nCols, idx.data(), startColumns.data());
+        }
+        Cbc_solve(cbc);
+
+        CStageResult result;
+        result.m_bProven = Cbc_isProvenOptimal(cbc) != 0;
+        result.m_dBound = Cbc_getBestPossibleObjValue(cbc);
+        if (const double* x = Cbc_bestSolution(cbc)) {
+            result.m_choice = ChoiceOf(x);
+            result.m_bSolved = true;
+        } else if (!start.empty()) {
+            result.m_choice = start;
+            result.m_bSolved = true;
+        }
+        Cbc_deleteModel(cbc);
+        return result;
+    }
+
+private:
+    std::vector<double> StartColumns(const std::vector<int>& choice) const
+    {
+        const int nCand = CandidateColumns();
+        std::vector<double> x(nCand + ValueColumns(), 0.0);
+        std::vector<bool> used(m_model.m_nValues, false);
+        for (int j = 0; j < nCand; ++j) {
+            const auto [t, c] = m_candidateColumn[j];
+            if (choice[t] != c)
+                continue;
+            x[j] = 1.0;
+            for (int v : m_model.m_targets[t].m_candidates[c].m_values)
+                used[v] = true;
+        }
+        for (int k = 0; k < ValueColumns(); ++k)
+            x[nCand + k] = used[m_valueOfColumn[k]] ? 1.0 : 0.0;
+        return x;
+    }
+
+    std::vector<int> ChoiceOf(const double* x) const
+    {
+        std::vector<int> choice(m_model.m_targets.size(), 0);
+        std::vector<double> best(m_model.m_targets.size(), -1.0);
+        for (int j = 0; j < CandidateColumns(); ++j) {
+            const auto [t, c] = m_candidateColumn[j];
+            if (x[j] > best[t]) {
+                best[t] = x[j];
+                choice[t] = c;
+            }
+        }
+        return choice;
+    }
+
+    const CBomModel& m_model;
+    std::vector<std::pair<int, int>> m_candidateColumn;  // (target, candidate)
+    std::vector<int> m_valueOfColumn;                    // value index of each y column
+    std::vector<std::vector<int>> m_columns;             // rows of each column
+    int m_firstLinkRow = 0;
+    int m_nBaseRows = 0;
+};
+
+class CCbcBomSolver : public IBomSolver {
+public:
+    CBomSolution Solve(const CBomModel& model, double timeLimitSeconds) override;
+};
+
+CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point begin = Clock::now();
+    const auto elapsed = [begin] {
+        return std::chrono::duration<double>(Clock::now() - begin).count();
+    };
+    CBomSolution solution;
+    for (const CBomTarget& t : model.m_targets)
+        if (t.m_candidates.empty())
+            return solution;
+
+    std::vector<std::vector<int>> original;
+    const CBomModel reduced = WithoutDominated(model, original);
+    const CBomProgram program(reduced);
+
+    // Each target on its cheapest candidate is a choice that satisfies every row.
+    std::vector<int> choice(reduced.m_targets.size(), 0);
+    for (size_t t = 0; t < reduced.m_targets.size(); ++t) {
+        const std::vector<CBomCandidate>& cs = reduced.m_targets[t].m_candidates;
+        for (size_t c = 1; c < cs.size(); ++c)
+            if (cs[c].m_dCost < cs[choice[t]].m_dCost)
+                choice[t] = static_cast<int>(c);
+    }
+
+    bool anyKept = false, anyNew = false;
+    for (int k = 0; k < program.ValueColumns(); ++k)
+        (program.IsKeptColumn(k) ? anyKept : anyNew) = true;
+
+    solution.m_eStatus = EBomStatus::Optimal;
+    int best[2] = {0, 0};
+    for (int stage = 0; stage < 3; ++stage) {
+        CBomObjectives now = EvaluateChoice(reduced, choice);
+        // Without kept values, or with nothing but kept values, the second objective
+        // follows from the first.
+        if (stage == 1 && (!anyKept || !anyNew)) {
+            best[1] = now.m_nNew;
+            continue;
+        }
+        const double left = std::isfinite(timeLimitSeconds) && timeLimitSeconds > 0
+                                ? timeLimitSeconds - elapsed()
+                                : std::numeric_limits<double>::infinity();
+        CStageResult r;
+        if (left > 0)
+            r = program.Solve(stage, best[0], best[1], left, choice);
+        if (r.m_bSolved && BetterObjectives(EvaluateChoice(reduced, r.m_choice), now))
+            choice = r.m_choice;
+        now = EvaluateChoice(reduced, choice);
+        if (!r.m_bProven) {
+            solution.m_eStatus = EBomStatus::TimeLimit;
+            solution.m_nUnprovenStage = stage;
+            solution.m_dBound = left > 0 ? r.m_dBound : 0.0;
+            if (stage < 2)
+                solution.m_dBound = std::ceil(solution.m_dBound - 1e-6);
+            break;
+        }
+        if (stage < 2)
+            best[stage] = stage == 0 ? now.m_nDistinct : now.m_nNew;
+    }
+    if (solution.m_eStatus == EBomStatus::Optimal)
+        solution.m_dBound = best[0];
+    solution.m_choice.resize(choice.size());
+    for (size_t t = 0; t < choice.size(); ++t)
+        solution.m_choice[t] = original[t][choice[t]];
+    solution.m_objectives = EvaluateChoice(model, solution.m_choice);
+    solution.m_dSeconds = elapsed();
+    return solution;
+}
+
+}  // namespace
+
+std::unique_ptr<IBomSolver> MakeCbcBomSolver()
+{
+    return std::make_unique<CCbcBomSolver>();
+}
