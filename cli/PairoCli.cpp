@@ -1,5 +1,7 @@
 #include "cli/PairoCli.h"
 
+#include "cli/BomCli.h"
+
 #include "document/AnswerExport.h"
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
@@ -16,6 +18,7 @@
 
 const char* const kPairoCliUsage =
     "usage: pairo-cli [--pattern P] [--series S] [--limit L] [--sort C] [--desc] [--output FILE] TARGET\n"
+    "       pairo-cli bom FILE [options]  (several targets, fewest distinct values; bom --help)\n"
     "  P  0-4 or series, parallel, inverting, noninverting, divider (default parallel)\n"
     "  S  E6, E12 or E24 (default E24)\n"
     "  L  error limit in percent, at most 10 (default 1.0)\n"
@@ -144,6 +147,8 @@ public:
 
 CliResult RunPairoCli(const std::vector<std::string>& args)
 {
+    if (!args.empty() && args[0] == "bom")
+        return RunBomCli(std::vector<std::string>(args.begin() + 1, args.end()));
     CliResult result;
     CliOptions o;
     if (const auto problem = Parse(args, o)) {

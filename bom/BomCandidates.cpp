@@ -1,0 +1,91 @@
+#include "bom/BomCandidates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+CNetworkQuery QueryFor(const CBomDesignTarget& target, int resistors)
+{
+    CNetworkQuery q;
+    q.m_eKind = target.m_eKind;
+    q.m_dTarget = target.m_dTarget;
+    q.m_dVref = target.m_dVref;
+    q.m_dErrLimit = target.m_dLimit;
+    q.m_nMaxResistors = BomMaxResistors(target.m_eKind, resistors);
+    return q;
+}
+
+}  // namespace
+
+int BomMaxResistors(ETargetKind kind, int resistors)
+{
+    if (kind == ETargetKind::Resistance)
+        return std::clamp(resistors, 1, 3);
+    return resistors >= 4 ? 4 : 2;
+}
+
+bool SameResistorValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+bool BuildBomProblem(const CValueSet& values, const std::vector<double>& kept,
+                     const std::vector<CBomDesignTarget>& targets, int resistors,
+                     CBomProblem& out, int& failedTarget, int& outcome)
+{
+    out = CBomProblem();
+    failedTarget = -1;
+    outcome = NET_FOUND;
+    std::set<double> before;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        CNetworkQuery query = QueryFor(targets[t], resistors);
+        query.m_nBest = 0;
+        query.m_bKeepDecadeCopies = true;
+        std::vector<CNetworkAnswer> answers;
+        outcome = SearchNetworks(values, query, answers);
+        if (outcome != NET_FOUND || answers.empty()) {
+            failedTarget = static_cast<int>(t);
+            if (outcome == NET_FOUND)
+                outcome = NET_NONE;
+            return false;
+        }
+        // The answer a search for this target alone puts first.
+        CNetworkQuery own = QueryFor(targets[t], resistors);
+        own.m_nBest = 1;
+        std::vector<CNetworkAnswer> best;
+        if (SearchNetworks(values, own, best) == NET_FOUND && !best.empty())
+            before.insert(best[0].m_dR.begin(), best[0].m_dR.begin() + best[0].m_nCount);
+        for (const CNetworkAnswer& a : answers)
+            out.m_values.insert(out.m_values.end(), a.m_dR.begin(), a.m_dR.begin() + a.m_nCount);
+        out.m_answers.push_back(std::move(answers));
+    }
+    std::sort(out.m_values.begin(), out.m_values.end());
+    out.m_values.erase(std::unique(out.m_values.begin(), out.m_values.end()), out.m_values.end());
+    out.m_nDistinctBefore = static_cast<int>(before.size());
+
+    CBomModel& model = out.m_model;
+    model.m_nValues = static_cast<int>(out.m_values.size());
+    for (double v : out.m_values)
+        model.m_kept.push_back(std::any_of(kept.begin(), kept.end(),
+                                           [v](double k) { return SameResistorValue(v, k); }));
+    for (const std::vector<CNetworkAnswer>& answers : out.m_answers) {
+        CBomTarget target;
+        target.m_candidates.reserve(answers.size());
+        for (const CNetworkAnswer& a : answers) {
+            CBomCandidate c;
+            for (int k = 0; k < a.m_nCount; ++k) {
+                const int index = static_cast<int>(
+                    std::lower_bound(out.m_values.begin(), out.m_values.end(), a.m_dR[k]) -
+                    out.m_values.begin());
+                if (std::find(c.m_values.begin(), c.m_values.end(), index) == c.m_values.end())
+                    c.m_values.push_back(index);
+            }
+            c.m_dCost = std::fabs(a.m_dError);
+            target.m_candidates.push_back(std::move(c));
+        }
+        model.m_targets.push_back(std::move(target));
+    }
+    return true;
+}
