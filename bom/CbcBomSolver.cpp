@@ -1,7 +1,8 @@
 // The choice as an integer program on COIN-OR CBC, through its C interface.
 //
 // Columns: x(t,c), 1 when target t takes its candidate c; y(v), 1 when value v is on the
-// bill of materials. Both binary.
+// bill of materials. Both are 0 or 1 in every choice; only y is declared integer (see
+// Solve).
 // Rows: for each target, sum over c of x(t,c) = 1; for each target t and value v that some
 // candidate of t uses, sum of x(t,c) over those candidates <= y(v) (at most one of them is
 // taken, so one row per pair holds what one row per candidate would, and binds tighter).
@@ -11,6 +12,7 @@
 
 #include <Cbc_C_Interface.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -124,10 +126,23 @@ public:
         Cbc_loadProblem(cbc, nCols, nRows, starts.data(), index.data(), value.data(),
                         colLower.data(), colUpper.data(), obj.data(), rowLower.data(),
                         rowUpper.data());
-        for (int j = 0; j < nCols; ++j)
+        // Only the values are integer: once every y is 0 or 1, each target's x form a simplex
+        // over its candidates whose values are all present, whose corners are the
+        // candidates themselves, so branching on y alone suffices (and is much faster).
+        for (int j = nCand; j < nCols; ++j)
             Cbc_setInteger(cbc, j);
         Cbc_setObjSense(cbc, 1.0);
         Cbc_setLogLevel(cbc, 0);
+        // Measured on designs of 10 to 20 targets: the root's cuts barely move the weak
+        // bound of the counts and the root heuristics take most of the time, while plain
+        // diving finds the better choices; the last stage, a sum of errors, gains from the
+        // heuristics.
+        Cbc_setParameter(cbc, "cuts", "off");
+        if (stage < 2) {
+            Cbc_setParameter(cbc, "heuristicsOnOff", "off");
+            Cbc_setParameter(cbc, "strongBranching", "0");
+        }
+        Cbc_setParameter(cbc, "timeMode", "elapsed");
         if (std::isfinite(seconds))
             Cbc_setMaximumSeconds(cbc, std::max(seconds, 0.01));
         std::vector<double> startColumns;
@@ -139,7 +154,6 @@ public:
             Cbc_setMIPStartI(cbc, nCols, idx.data(), startColumns.data());
         }
         Cbc_solve(cbc);
-
         CStageResult result;
         result.m_bProven = Cbc_isProvenOptimal(cbc) != 0;
         result.m_dBound = Cbc_getBestPossibleObjValue(cbc);
@@ -173,16 +187,32 @@ private:
         return x;
     }
 
+    // Each target's cheapest candidate among those whose values are all present; the
+    // first such in the model's order on a tie.
     std::vector<int> ChoiceOf(const double* x) const
     {
-        std::vector<int> choice(m_model.m_targets.size(), 0);
-        std::vector<double> best(m_model.m_targets.size(), -1.0);
-        for (int j = 0; j < CandidateColumns(); ++j) {
+        const int nCand = CandidateColumns();
+        std::vector<bool> present(m_model.m_nValues, false);
+        for (int k = 0; k < ValueColumns(); ++k)
+            present[m_valueOfColumn[k]] = x[nCand + k] > 0.5;
+        std::vector<int> choice(m_model.m_targets.size(), -1);
+        std::vector<double> weight(m_model.m_targets.size(), -1.0);
+        for (int j = 0; j < nCand; ++j) {
             const auto [t, c] = m_candidateColumn[j];
-            if (x[j] > best[t]) {
-                best[t] = x[j];
+            const CBomCandidate& cand = m_model.m_targets[t].m_candidates[c];
+            if (std::all_of(cand.m_values.begin(), cand.m_values.end(),
+                            [&present](int v) { return present[v]; }) &&
+                (choice[t] < 0 ||
+                 cand.m_dCost < m_model.m_targets[t].m_candidates[choice[t]].m_dCost))
                 choice[t] = c;
-            }
+            weight[t] = std::max(weight[t], x[j]);
+        }
+        // Never reached with a y of zeros and ones; a fractional one falls back to the
+        // candidate the solver weighted most.
+        for (int j = 0; j < nCand; ++j) {
+            const auto [t, c] = m_candidateColumn[j];
+            if (choice[t] < 0 && x[j] >= weight[t])
+                choice[t] = c;
         }
         return choice;
     }
