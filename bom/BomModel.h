@@ -64,6 +64,14 @@ CBomObjectives EvaluateChoice(const CBomModel& model, const std::vector<int>& ch
 // True when `a` is better than `b` in the objectives' order (costs compared as doubles).
 bool BetterObjectives(const CBomObjectives& a, const CBomObjectives& b);
 
+// A good choice found quickly, without proof: value by value, each step adds the candidate
+// that covers the most targets still open per value it adds; then each target takes its
+// cheapest candidate among the values gathered.
+std::vector<int> GreedyChoice(const CBomModel& model);
+
+// Each target on its cheapest candidate (the first of them on a tie).
+std::vector<int> CheapestChoice(const CBomModel& model);
+
 // Drops the candidates that another candidate of the same target beats or equals on every
 // objective: it uses a subset of their values at no greater cost. `kept[t][i]` is the
 // original index of the i-th candidate left for target t.

@@ -246,14 +246,11 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
     const CBomModel reduced = WithoutDominated(model, original);
     const CBomProgram program(reduced);
 
-    // Each target on its cheapest candidate is a choice that satisfies every row.
-    std::vector<int> choice(reduced.m_targets.size(), 0);
-    for (size_t t = 0; t < reduced.m_targets.size(); ++t) {
-        const std::vector<CBomCandidate>& cs = reduced.m_targets[t].m_candidates;
-        for (size_t c = 1; c < cs.size(); ++c)
-            if (cs[c].m_dCost < cs[choice[t]].m_dCost)
-                choice[t] = static_cast<int>(c);
-    }
+    // The solver starts from the better of two quick choices.
+    std::vector<int> choice = CheapestChoice(reduced);
+    const std::vector<int> greedy = GreedyChoice(reduced);
+    if (BetterObjectives(EvaluateChoice(reduced, greedy), EvaluateChoice(reduced, choice)))
+        choice = greedy;
 
     bool anyKept = false, anyNew = false;
     for (int k = 0; k < program.ValueColumns(); ++k)
