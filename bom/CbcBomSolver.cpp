@@ -22,7 +22,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::max();
 
 struct CStageResult {
-    bool m_bSolved = false;  // a choice is known
     bool m_bProven = false;
     std::vector<int> m_choice;
     double m_dBound = 0.0;
@@ -79,7 +78,7 @@ public:
     // stage 0: fewest values; 1: fewest values not kept, at most `best0` values;
     // 2: least cost, at most `best0` values and `best1` not kept.
     CStageResult Solve(int stage, int best0, int best1, double seconds,
-                       const std::vector<int>& start) const
+                       const std::vector<int>& start, double startValue) const
     {
         const int nCand = CandidateColumns();
         const int nCols = nCand + ValueColumns();
@@ -145,48 +144,27 @@ public:
         Cbc_setParameter(cbc, "timeMode", "elapsed");
         if (std::isfinite(seconds))
             Cbc_setMaximumSeconds(cbc, std::max(seconds, 0.01));
-        std::vector<double> startColumns;
-        if (!start.empty()) {
-            startColumns = StartColumns(start);
-            std::vector<int> idx(nCols);
-            for (int j = 0; j < nCols; ++j)
-                idx[j] = j;
-            Cbc_setMIPStartI(cbc, nCols, idx.data(), startColumns.data());
-        }
+        // The start enters as a cutoff: only better choices are searched, and a search that
+        // finds none proves the start optimal. (Handing CBC 2.10 the start itself fails in
+        // its preprocessing on some models: "ClpModel::getColumnName, Illegal index".)
+        Cbc_setCutoff(cbc, stage < 2 ? startValue - 1.0 + 1e-6
+                                     : startValue + 1e-9 * std::max(1.0, std::fabs(startValue)));
         Cbc_solve(cbc);
         CStageResult result;
-        result.m_bProven = Cbc_isProvenOptimal(cbc) != 0;
+        result.m_choice = start;
         result.m_dBound = Cbc_getBestPossibleObjValue(cbc);
         if (const double* x = Cbc_bestSolution(cbc)) {
             result.m_choice = ChoiceOf(x);
-            result.m_bSolved = true;
-        } else if (!start.empty()) {
-            result.m_choice = start;
-            result.m_bSolved = true;
+            result.m_bProven = Cbc_isProvenOptimal(cbc) != 0;
+        } else if (Cbc_isProvenInfeasible(cbc)) {
+            result.m_bProven = true;
+            result.m_dBound = startValue;
         }
         Cbc_deleteModel(cbc);
         return result;
     }
 
 private:
-    std::vector<double> StartColumns(const std::vector<int>& choice) const
-    {
-        const int nCand = CandidateColumns();
-        std::vector<double> x(nCand + ValueColumns(), 0.0);
-        std::vector<bool> used(m_model.m_nValues, false);
-        for (int j = 0; j < nCand; ++j) {
-            const auto [t, c] = m_candidateColumn[j];
-            if (choice[t] != c)
-                continue;
-            x[j] = 1.0;
-            for (int v : m_model.m_targets[t].m_candidates[c].m_values)
-                used[v] = true;
-        }
-        for (int k = 0; k < ValueColumns(); ++k)
-            x[nCand + k] = used[m_valueOfColumn[k]] ? 1.0 : 0.0;
-        return x;
-    }
-
     // Each target's cheapest candidate among those whose values are all present; the
     // first such in the model's order on a tie.
     std::vector<int> ChoiceOf(const double* x) const
@@ -271,8 +249,11 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
                                 : std::numeric_limits<double>::infinity();
         CStageResult r;
         if (left > 0)
-            r = program.Solve(stage, best[0], best[1], left, choice);
-        if (r.m_bSolved && BetterObjectives(EvaluateChoice(reduced, r.m_choice), now))
+            r = program.Solve(stage, best[0], best[1], left, choice,
+                              stage == 0   ? now.m_nDistinct
+                              : stage == 1 ? now.m_nNew
+                                           : now.m_dCostSum);
+        if (!r.m_choice.empty() && BetterObjectives(EvaluateChoice(reduced, r.m_choice), now))
             choice = r.m_choice;
         now = EvaluateChoice(reduced, choice);
         if (!r.m_bProven) {

@@ -1,0 +1,103 @@
+// Real designs through the extended search: the solver against trying every choice.
+#include "bom/BomCandidates.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+CBomObjectives BestByTryingAll(const CBomModel& model)
+{
+    std::vector<int> choice(model.m_targets.size(), 0);
+    CBomObjectives best = EvaluateChoice(model, choice);
+    for (;;) {
+        size_t t = 0;
+        while (t < choice.size() &&
+               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
+            choice[t++] = 0;
+        if (t == choice.size())
+            return best;
+        const CBomObjectives now = EvaluateChoice(model, choice);
+        if (BetterObjectives(now, best))
+            best = now;
+    }
+}
+
+CBomDesignTarget Target(ETargetKind kind, double target, double limit, double vref = 0.0)
+{
+    CBomDesignTarget t;
+    t.m_strName = "T";
+    t.m_eKind = kind;
+    t.m_dTarget = target;
+    t.m_dLimit = limit;
+    t.m_dVref = vref;
+    return t;
+}
+
+TEST(BomCandidates, TheSolverReachesTheOptimumOfTryingEveryChoice)
+{
+    using K = ETargetKind;
+    const struct Case {
+        ESeries series;
+        CValueRange range;
+        std::vector<CBomDesignTarget> targets;
+        std::vector<double> kept;
+    } cases[] = {
+        {ESeries::E12, {100, 10000}, {Target(K::Divider, 0.25, 2), Target(K::NonInverting, 3.3, 2, 0.8),
+                                      Target(K::Resistance, 680, 1)}, {}},
+        {ESeries::E12, {100, 10000}, {Target(K::Inverting, 4.7, 3), Target(K::Divider, 0.5, 1),
+                                      Target(K::Resistance, 3300, 0.5)}, {2200, 4700}},
+        {ESeries::E6, {10, 100000}, {Target(K::Divider, 0.4, 3), Target(K::NonInverting, 11, 5),
+                                     Target(K::Resistance, 150, 2), Target(K::Inverting, 2, 5)}, {220}},
+    };
+    const std::unique_ptr<IBomSolver> solver = MakeCbcBomSolver();
+    for (const Case& c : cases) {
+        CBomProblem problem;
+        int failed = -1, outcome = 0;
+        ASSERT_TRUE(BuildBomProblem(MakeSeriesSet(c.series, c.range), c.kept, c.targets, 2,
+                                    problem, failed, outcome));
+        double choices = 1;
+
+        for (const CBomTarget& t : problem.m_model.m_targets)
+            choices *= static_cast<double>(t.m_candidates.size());
+        ASSERT_LE(choices, 3e6);  // keeps the test quick
+        ASSERT_GT(choices, 100);  // and the choice not trivial
+
+        const CBomObjectives best = BestByTryingAll(problem.m_model);
+        const CBomSolution s = solver->Solve(problem.m_model, 60.0);
+        ASSERT_EQ(s.m_eStatus, EBomStatus::Optimal);
+        EXPECT_EQ(s.m_objectives.m_nDistinct, best.m_nDistinct);
+        EXPECT_EQ(s.m_objectives.m_nNew, best.m_nNew);
+        EXPECT_NEAR(s.m_objectives.m_dCostSum, best.m_dCostSum, 1e-9);
+    }
+}
+
+TEST(BomCandidates, EveryAnswerWithinTheLimitWithItsDecadeCopies)
+{
+    CBomProblem problem;
+    int failed = -1, outcome = 0;
+    const std::vector<CBomDesignTarget> targets{Target(ETargetKind::Divider, 0.5, 0.1)};
+    ASSERT_TRUE(BuildBomProblem(MakeSeriesSet(ESeries::E12, {10, 1e6}), {}, targets, 2, problem,
+                                failed, outcome));
+    // Ri = Ro for each of the 12 values of each of the five decades and 1 M.
+    ASSERT_EQ(problem.m_answers[0].size(), 61u);
+    for (const CNetworkAnswer& a : problem.m_answers[0])
+        EXPECT_EQ(a.m_dR[0], a.m_dR[1]);
+    EXPECT_EQ(problem.m_nDistinctBefore, 1);
+    EXPECT_EQ(problem.m_values.size(), 61u);
+}
+
+TEST(BomCandidates, ATargetWithoutAnswersIsNamedByIndex)
+{
+    CBomProblem problem;
+    int failed = -1, outcome = 0;
+    const std::vector<CBomDesignTarget> targets{Target(ETargetKind::Divider, 0.5, 1),
+                                                Target(ETargetKind::Divider, 0.3131, 0.01),
+                                                Target(ETargetKind::Divider, 2, 1)};
+    EXPECT_FALSE(BuildBomProblem(MakeSeriesSet(ESeries::E6, {10, 1e6}), {}, targets, 2, problem,
+                                 failed, outcome));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(outcome, NET_NONE);
+}
+
+}  // namespace
