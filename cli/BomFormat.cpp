@@ -13,17 +13,6 @@ std::vector<double> Resistors(const CNetworkAnswer& a)
     return std::vector<double>(a.m_dR.begin(), a.m_dR.begin() + a.m_nCount);
 }
 
-std::string JoinShortest(const std::vector<double>& values, std::string_view separator)
-{
-    std::string out;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i)
-            out += separator;
-        out += FormatShortest(values[i]);
-    }
-    return out;
-}
-
 // Terminal columns of a UTF-8 text: East Asian wide characters take two.
 size_t DisplayWidth(std::string_view text)
 {
@@ -51,6 +40,31 @@ void AppendPadded(std::string& out, const std::string& text, size_t width, bool 
     out += right ? pad + text : text + pad;
 }
 
+// Ohms as the window writes them ("4.700k"), without the trailing zeros: "4.7k", "75".
+std::string OhmsText(double ohms)
+{
+    std::string text;
+    FormatEng(text, "%.3f", ohms);
+    std::string suffix;
+    if (!text.empty() && (text.back() == 'k' || text.back() == 'M' || text.back() == ' ')) {
+        if (text.back() != ' ')
+            suffix = text.substr(text.size() - 1);
+        text.pop_back();
+    }
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text + suffix;
+}
+
+std::string ValueText(const CNetworkAnswer& a)
+{
+    return IsRatioShape(a.m_nShape) ? FormatText("%.5f", {a.m_dValue}) : OhmsText(a.m_dValue);
+}
+
 const char* const kStageNames[3] = {"distinct values", "values not in the keep list",
                                     "sum of |error| in percent"};
 
@@ -60,11 +74,13 @@ std::string BomReportText(const CBomReport& report)
 {
     std::vector<std::array<std::string, 5>> cells;
     cells.push_back({"name", "shape", "resistors", "value", "error %"});
-    for (const CBomReportRow& row : report.m_rows)
-        cells.push_back({row.m_strName, ShapeText(row.m_answer),
-                         JoinShortest(Resistors(row.m_answer), " "),
-                         FormatText("%.6f", {row.m_answer.m_dValue}),
+    for (const CBomReportRow& row : report.m_rows) {
+        std::string resistors;
+        for (double r : Resistors(row.m_answer))
+            resistors += (resistors.empty() ? "" : " ") + OhmsText(r);
+        cells.push_back({row.m_strName, ShapeText(row.m_answer), resistors, ValueText(row.m_answer),
                          FormatText("%+.4f", {row.m_answer.m_dError})});
+    }
     std::array<size_t, 5> width{};
     for (const auto& line : cells)
         for (size_t k = 0; k < 5; ++k)
@@ -80,10 +96,10 @@ std::string BomReportText(const CBomReport& report)
     out += FormatText("\nvalues (%d):\n", {static_cast<int>(report.m_values.size())});
     size_t valueWidth = 0;
     for (const CBomValueCount& v : report.m_values)
-        valueWidth = std::max(valueWidth, FormatShortest(v.m_dValue).size());
+        valueWidth = std::max(valueWidth, OhmsText(v.m_dValue).size());
     for (const CBomValueCount& v : report.m_values) {
         out += "  ";
-        AppendPadded(out, FormatShortest(v.m_dValue), valueWidth, true);
+        AppendPadded(out, OhmsText(v.m_dValue), valueWidth, true);
         out += FormatText("  x%d", {v.m_nCount});
         if (report.m_bKeepList && !v.m_bKept)
             out += "  new";
