@@ -62,6 +62,25 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
     const double vref = kind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
     const int n = static_cast<int>(values.m_values.size());
     std::vector<CNetworkAnswer> found;
+    // A resistance's best N are the first N in the order, kept in a heap whose top is the
+    // worst of them, so that millions of answers within the limit need no memory. Ratio and
+    // gain answers are all kept, since their copies are merged first.
+    const bool bHeap = kind == ETargetKind::Resistance && query.m_nBest > 0;
+    const std::size_t best = static_cast<std::size_t>(query.m_nBest);
+    auto keep = [&](const CNetworkAnswer& a) {
+        if (!bHeap) {
+            found.push_back(a);
+            return;
+        }
+        if (found.size() == best && !AnswerBefore(a, found.front()))
+            return;
+        found.push_back(a);
+        std::push_heap(found.begin(), found.end(), AnswerBefore);
+        if (found.size() > best) {
+            std::pop_heap(found.begin(), found.end(), AnswerBefore);
+            found.pop_back();
+        }
+    };
     for (int shape = 0; shape < NET_SHAPE_COUNT; ++shape) {
         if (!Wanted(query, shape))
             continue;
@@ -75,24 +94,27 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
         };
         reset(0);
         while (true) {
-            CNetworkAnswer a;
-            a.m_nShape = shape;
-            a.m_nCount = count;
-            for (int k = 0; k < count; ++k) {
-                a.m_dR[k] = values.m_values[index[k]].m_dOhms;
-                a.m_dTolerance[k] = values.m_values[index[k]].m_dTolerance;
-            }
+            double r[4] = {};
+            for (int k = 0; k < count; ++k)
+                r[k] = values.m_values[index[k]].m_dOhms;
             const bool bPairsInOrder = !order.m_bPairs || index[0] < index[2]
                                     || (index[0] == index[2] && index[1] <= index[3]);
-            if (bPairsInOrder) {
-                a.m_dValue = NetworkValue(kind, shape, a.m_dR.data(), vref);
-                a.m_dError = NetworkError(kind, a.m_dValue, query.m_dTarget);
-                if (std::abs(a.m_dError) <= query.m_dErrLimit) {
-                    if (query.m_bWorstCase)
-                        FillWorstCase(kind, query.m_dTarget, vref, a);
-                    if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
-                        found.push_back(a);
+            const double value = NetworkValue(kind, shape, r, vref);
+            const double error = NetworkError(kind, value, query.m_dTarget);
+            if (bPairsInOrder && std::fabs(error) <= query.m_dErrLimit) {
+                CNetworkAnswer a;
+                a.m_nShape = shape;
+                a.m_nCount = count;
+                for (int k = 0; k < count; ++k) {
+                    a.m_dR[k] = r[k];
+                    a.m_dTolerance[k] = values.m_values[index[k]].m_dTolerance;
                 }
+                a.m_dValue = value;
+                a.m_dError = error;
+                if (query.m_bWorstCase)
+                    FillWorstCase(kind, query.m_dTarget, vref, a);
+                if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                    keep(a);
             }
             int k = count - 1;
             while (k >= 0 && index[k] == n - 1)
