@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -79,7 +80,10 @@ std::string BomReportText(const CBomReport& report)
         for (double r : Resistors(row.m_answer))
             resistors += (resistors.empty() ? "" : " ") + OhmsText(r);
         cells.push_back({row.m_strName, ShapeText(row.m_answer), resistors, ValueText(row.m_answer),
-                         FormatText("%+.4f", {row.m_answer.m_dError})});
+                         // A last-bit error (1.8 V from 0.6 V × 3) reads as +0.0000, not -0.0000.
+                         FormatText("%+.4f", {std::fabs(row.m_answer.m_dError) < 5e-5
+                                                  ? 0.0
+                                                  : row.m_answer.m_dError})});
     }
     std::array<size_t, 5> width{};
     for (const auto& line : cells)
