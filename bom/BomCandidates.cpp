@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <set>
 
 namespace {
@@ -15,6 +16,31 @@ CNetworkQuery QueryFor(const CBomDesignTarget& target, int resistors)
     q.m_dErrLimit = target.m_dLimit;
     q.m_nMaxResistors = BomMaxResistors(target.m_eKind, resistors);
     return q;
+}
+
+// Every answer within the limit, unless there would be more than kBomMaxCandidates: the
+// best 999 come first, and the error the last of them reaches tells how many the whole
+// limit holds (answers thin out nowhere within a few percent), before any list that would
+// not fit in memory is built.
+int CountedSearch(const CValueSet& values, CNetworkQuery query, std::vector<CNetworkAnswer>& answers)
+{
+    constexpr int kProbe = 999;
+    query.m_nBest = kProbe;
+    const int outcome = SearchNetworks(values, query, answers);
+    if (outcome != NET_FOUND || static_cast<int>(answers.size()) < kProbe)
+        return outcome;
+    const double reached = std::fabs(answers.back().m_dError);
+    if (!(reached * kBomMaxCandidates > kProbe * query.m_dErrLimit))
+        return BOM_TOO_MANY;
+    query.m_nBest = 0;
+    try {
+        if (SearchNetworks(values, query, answers) != NET_FOUND)
+            return NET_NONE;
+    } catch (const std::bad_alloc&) {
+        answers.clear();
+        return BOM_TOO_MANY;
+    }
+    return static_cast<int>(answers.size()) > kBomMaxCandidates ? BOM_TOO_MANY : NET_FOUND;
 }
 
 }  // namespace
@@ -41,10 +67,9 @@ bool BuildBomProblem(const CValueSet& values, const std::vector<double>& kept,
     std::set<double> before;
     for (size_t t = 0; t < targets.size(); ++t) {
         CNetworkQuery query = QueryFor(targets[t], resistors);
-        query.m_nBest = 0;
         query.m_bKeepDecadeCopies = true;
         std::vector<CNetworkAnswer> answers;
-        outcome = SearchNetworks(values, query, answers);
+        outcome = CountedSearch(values, query, answers);
         if (outcome != NET_FOUND || answers.empty()) {
             failedTarget = static_cast<int>(t);
             if (outcome == NET_FOUND)

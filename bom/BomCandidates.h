@@ -23,7 +23,12 @@ int BomMaxResistors(ETargetKind kind, int resistors);
 // True when `a` and `b` are the same resistor value (as two texts of one decimal read).
 bool SameResistorValue(double a, double b);
 
-// False when some target has no candidate: `failedTarget` is then its index and `outcome`
+// The most candidates a target may have; the choice among more would not end in time.
+constexpr int kBomMaxCandidates = 50000;
+// The outcome of a target with more candidates than that (beside the NET_ outcomes).
+constexpr int BOM_TOO_MANY = 100;
+
+// False when some target has no candidate or too many: `failedTarget` is then its index and `outcome`
 // the search's NET_ outcome.
 bool BuildBomProblem(const CValueSet& values, const std::vector<double>& kept,
                      const std::vector<CBomDesignTarget>& targets, int resistors,

@@ -230,6 +230,10 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     int failed = -1, outcome = NET_FOUND;
     if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failed, outcome)) {
         const CBomDesignTarget& t = targets[failed];
+        if (outcome == BOM_TOO_MANY)
+            return fail(1, FormatText("%s (%s, line %d) has more than %d candidates: narrow its "
+                                      "limit, the range or the resistors",
+                                      {t.m_strName, *o.m_design, t.m_nLine, kBomMaxCandidates}));
         return fail(1, FormatText("%s (%s, line %d) has no answer within its limit:\n",
                                   {t.m_strName, *o.m_design, t.m_nLine}) +
                            OutcomeMessage(BaseOutcome(outcome), t.m_dTarget).value_or(""));

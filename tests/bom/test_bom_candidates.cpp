@@ -100,4 +100,16 @@ TEST(BomCandidates, ATargetWithoutAnswersIsNamedByIndex)
     EXPECT_EQ(outcome, NET_NONE);
 }
 
+TEST(BomCandidates, ATargetWithFarTooManyAnswersIsRefusedBeforeTheyAreListed)
+{
+    CBomProblem problem;
+    int failed = -1, outcome = 0;
+    const std::vector<CBomDesignTarget> targets{Target(ETargetKind::Divider, 0.5, 1),
+                                                Target(ETargetKind::Resistance, 4700, 1)};
+    EXPECT_FALSE(BuildBomProblem(MakeSeriesSet(ESeries::E96, {10, 1e6}), {}, targets, 3, problem,
+                                 failed, outcome));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(outcome, BOM_TOO_MANY);
+}
+
 }  // namespace
