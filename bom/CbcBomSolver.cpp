@@ -259,9 +259,14 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
         if (!r.m_bProven) {
             solution.m_eStatus = EBomStatus::TimeLimit;
             solution.m_nUnprovenStage = stage;
-            solution.m_dBound = left > 0 ? r.m_dBound : 0.0;
+            // A search stopped before its first relaxation reports no usable bound.
+            const double stageValue = stage == 0   ? now.m_nDistinct
+                                      : stage == 1 ? now.m_nNew
+                                                   : now.m_dCostSum;
+            double bound = left > 0 && std::isfinite(r.m_dBound) ? r.m_dBound : 0.0;
             if (stage < 2)
-                solution.m_dBound = std::ceil(solution.m_dBound - 1e-6);
+                bound = std::ceil(bound - 1e-6);
+            solution.m_dBound = bound > 0.0 ? std::min(bound, stageValue) : 0.0;
             break;
         }
         if (stage < 2)

@@ -23,7 +23,8 @@ const char* const kBomCliUsage =
     "  --stock FILE     a stock list in place of the series\n"
     "  N                1 to 3: resistors for a resistance (default 2); 4: two per leg of a\n"
     "                   ratio or gain, which otherwise takes one\n"
-    "  --keep FILE      values already on the bill of materials, as a stock list\n"
+    "  --keep FILE      values already on the bill of materials, as a stock list; they\n"
+    "                   join the values to choose from\n"
     "  --min, --max R   the range of values (default 10 to 1M)\n"
     "  --time-limit     seconds for the solver (default 60)\n"
     "  --output FILE    write the result to FILE instead of printing it\n";
