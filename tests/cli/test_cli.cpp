@@ -111,8 +111,10 @@ TEST(Cli, OutputWritesTheCp932File)
 
     const std::string bad = QDir(dir.path()).filePath("missing/answers.txt").toStdString();
     const CliResult failed = RunPairoCli({"--output", bad, "--pattern", "series", "5k"});
-    EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.err.rfind("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。", 0), 0u);
+    // A failed save exits 3 and names the file and the reason (it exited 1 with the
+    // window's message alone).
+    EXPECT_EQ(failed.exitCode, 3);
+    EXPECT_EQ(failed.err.rfind("pairo-cli: cannot save " + bad + ": ", 0), 0u);
 }
 
 }  // namespace

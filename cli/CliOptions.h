@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of pairo-cli, read from its arguments.
+
+enum class ECliFormat { Text, Csv, Json };
+
+struct CliOptions {
+    int pattern = 1;            // CALC_TYPE_*, parallel unless given
+    int series = 1004;          // the base table: 1002 E6, 1003 E12, 1004 E24
+    double limit = 1.0;         // percent, 0 to 10
+    int sortColumn = 0;
+    bool descending = false;
+    bool help = false;
+    ECliFormat format = ECliFormat::Text;
+    std::optional<std::string> output;
+    std::optional<std::string> target;
+    std::vector<std::string> notes;  // for standard error, each without its line end
+};
+
+// Reads the arguments (without the program name) into `options`; returns the problem of
+// a usage error, naming the option where one is at fault.
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
