@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "cli/ExtendedRun.h"
 #include "document/AnswerExport.h"
 #include "document/AnswerFormats.h"
 #include "document/PairoDoc.h"
@@ -83,6 +84,9 @@ CliResult RunPairoCli(const std::vector<std::string>& args)
         result.out = kPairoCliUsage;
         return result;
     }
-    RunBase(o, result);
+    if (o.ext.selected)
+        RunExtended(o, result);
+    else
+        RunBase(o, result);
     return result;
 }

@@ -87,8 +87,9 @@ TEST(CliArgs, HelpGivesTheExitStatuses)
     const CliResult help = RunPairoCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("exit status: 0 answers, 1 an outcome without answers"), std::string::npos);
-    EXPECT_NE(help.out.find("2 a usage error, 3 the answers could not be written or saved"),
+    EXPECT_NE(help.out.find("2 a usage error or a stock list that cannot be read, 3 the answers"),
               std::string::npos);
+    EXPECT_NE(help.out.find("could not be\n  written or saved\n"), std::string::npos);
 }
 
 TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
