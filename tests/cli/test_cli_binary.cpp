@@ -120,10 +120,12 @@ TEST(CliProgram, AnswersThatCannotBeWrittenExitThree)
         {EStdout::Closed, "Bad file descriptor"},
         {EStdout::BrokenPipe, "Broken pipe"},
     };
+    // The base answers and the extended search's, in every format.
+    const std::vector<std::string> extended = {"--series", "E96", "--resistors", "3", "4.321k"};
     for (const auto& c : cases) {
-        for (const char* format : {"text", "csv", "json"}) {
-            std::vector<std::string> args = kWorkedExample;
-            args.insert(args.begin(), {"--format", format});
+        for (const std::string format : {"text", "csv", "json", "text+", "csv+", "json+"}) {
+            std::vector<std::string> args = format.back() == '+' ? extended : kWorkedExample;
+            args.insert(args.begin(), {"--format", format.substr(0, format.find('+'))});
             const ProgramRun run = Spawn(args, c.how);
             EXPECT_EQ(run.status, 3) << c.reason << " " << format;
             EXPECT_EQ(run.err, std::string("pairo-cli: cannot write the answers: ") + c.reason + "\n");

@@ -267,6 +267,26 @@ TEST(CliExtendedFormats, TextIsOneAlignedRowPerAnswer)
     }
 }
 
+TEST_F(CliExtended, OutputSavesTheChosenFormat)
+{
+    const std::string path = QDir(m_dir.path()).filePath("divider.csv").toStdString();
+    std::vector<std::string> args = DividerArgs("csv");
+    args.insert(args.begin(), {"--output", path});
+    const CliResult saved = RunPairoCli(args);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(saved.out, "");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), RunPairoCli(DividerArgs("csv")).out);
+
+    const std::string bad = QDir(m_dir.path()).filePath("no/such/folder.json").toStdString();
+    args = DividerArgs("json");
+    args.insert(args.begin(), "--output=" + bad);
+    const CliResult failed = RunPairoCli(args);
+    EXPECT_EQ(failed.exitCode, 3);
+    EXPECT_EQ(failed.err.rfind("pairo-cli: cannot save " + bad + ": ", 0), 0u) << failed.err;
+}
+
 TEST(CliExtendedFormats, WithoutExtendedOptionsTheBaseBytesStay)
 {
     // Naming the base defaults or the text format changes nothing.
