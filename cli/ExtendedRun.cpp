@@ -11,9 +11,6 @@
 
 namespace {
 
-// A stock value without a tolerance of its own counts as a common 5 % part.
-constexpr double kStockTolerance = 5.0;
-
 CNetworkQuery QueryOf(const CliOptions& o)
 {
     const CliExtended& e = o.ext;
@@ -49,7 +46,7 @@ bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
         return true;
     }
     CStockError error;
-    const double byDefault = e.tolerance >= 0.0 ? e.tolerance : kStockTolerance;
+    const double byDefault = e.tolerance >= 0.0 ? e.tolerance : STOCK_DEFAULT_TOLERANCE;
     if (!ReadStockFile(*e.stock, byDefault, values, error)) {
         result.exitCode = 2;
         const std::string& file = error.m_strFile.empty() ? *e.stock : error.m_strFile;
@@ -61,8 +58,7 @@ bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
         return false;
     }
     if (e.tolerance >= 0.0)  // one tolerance given for all replaces the list's own
-        for (CResistor& r : values.m_values)
-            r.m_dTolerance = e.tolerance;
+        SetAllTolerances(values, e.tolerance);
     NarrowValueSet(values, e.range, e.exclusions);
     return true;
 }

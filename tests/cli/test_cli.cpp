@@ -70,7 +70,7 @@ TEST(Cli, UsageErrorsExitTwo)
     for (const std::vector<std::string>& args : {
              std::vector<std::string>{},
              std::vector<std::string>{"--pattern", "7", "10"},
-             std::vector<std::string>{"--series", "E48", "10"},
+             std::vector<std::string>{"--series", "E7", "10"},  // E48 now picks the extended search
              std::vector<std::string>{"--sort", "4", "10"},
              std::vector<std::string>{"--limit", "abc", "10"},
              std::vector<std::string>{"--frobnicate", "10"},
