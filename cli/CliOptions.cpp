@@ -170,7 +170,9 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
     } else if (name == "--min" || name == "--max" || name == "--total") {
         const auto ohms = ReadOhms(value);
         if (!ohms) return Bad(name, "not a resistance", value);
-        (name == "--min" ? e.range.m_dMin : name == "--max" ? e.range.m_dMax : e.total) = *ohms;
+        if (name == "--min") e.range.m_dMin = *ohms;
+        else if (name == "--max") e.range.m_dMax = *ohms;
+        else e.total = *ohms;
     } else if (name == "--resistors") {
         const auto n = ReadWholeInt(value, 1, 4);
         if (!n) return Bad(name, "not 1 to 4", value);
