@@ -74,11 +74,14 @@ std::optional<int> ReadPattern(std::string_view text)
     return ReadWholeInt(text, 0, 4);
 }
 
-// A positive finite resistance as a user writes it: 4.7k, 4k7, 2R2, 1M.
-std::optional<double> ReadOhms(std::string_view text)
+// A positive finite resistance as a user writes it: 4.7k, 4k7, 2R2, 1M (or 0 where a
+// lower bound may be none).
+std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed = false)
 {
+    if (const auto zero = ReadWholeNumber(text); zeroAllowed && zero && *zero == 0.0)
+        return 0.0;
     const auto ohms = ReadResistorText(text);
-    if (!ohms || !std::isfinite(*ohms) || *ohms <= 0.0)
+    if (!ohms || !std::isfinite(*ohms) || *ohms < 0.0 || (*ohms == 0.0 && !zeroAllowed))
         return std::nullopt;
     return ohms;
 }
@@ -168,7 +171,7 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
             from = comma + 1;
         }
     } else if (name == "--min" || name == "--max" || name == "--total") {
-        const auto ohms = ReadOhms(value);
+        const auto ohms = ReadOhms(value, name == "--min");
         if (!ohms) return Bad(name, "not a resistance", value);
         if (name == "--min") e.range.m_dMin = *ohms;
         else if (name == "--max") e.range.m_dMax = *ohms;

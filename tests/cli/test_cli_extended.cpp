@@ -81,6 +81,8 @@ TEST_F(CliExtended, ExitStatusAndMessages)
         {{"--vref", "1.2V", "--pattern", "noninverting", "3.3"}, 2, "--vref: not a positive voltage"},
         {{"--min", "abc", "10k"}, 2, "--min: not a resistance: abc"},
         {{"--max", "0", "10k"}, 2, "--max: not a resistance: 0"},
+        {{"--min", "0", "--max", "1M", "--series", "E12", "10k"}, 0, ""},
+        {{"--min", "-1", "10k"}, 2, "--min: not a resistance: -1"},
         {{"--total", "-5", "--pattern", "divider", "50%"}, 2, "--total: not a resistance: -5"},
         {{"--exclude", "4k7,,10k", "10k"}, 2, "--exclude: not a resistance: \n"},
         {{"--exclude", "4k7,abc", "10k"}, 2, "--exclude: not a resistance: abc"},
