@@ -75,24 +75,27 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
         };
         reset(0);
         while (true) {
-            CNetworkAnswer a;
-            a.m_nShape = shape;
-            a.m_nCount = count;
-            for (int k = 0; k < count; ++k) {
-                a.m_dR[k] = values.m_values[index[k]].m_dOhms;
-                a.m_dTolerance[k] = values.m_values[index[k]].m_dTolerance;
-            }
+            double r[4] = {};
+            for (int k = 0; k < count; ++k)
+                r[k] = values.m_values[index[k]].m_dOhms;
             const bool bPairsInOrder = !order.m_bPairs || index[0] < index[2]
                                     || (index[0] == index[2] && index[1] <= index[3]);
-            if (bPairsInOrder) {
-                a.m_dValue = NetworkValue(kind, shape, a.m_dR.data(), vref);
-                a.m_dError = NetworkError(kind, a.m_dValue, query.m_dTarget);
-                if (std::abs(a.m_dError) <= query.m_dErrLimit) {
-                    if (query.m_bWorstCase)
-                        FillWorstCase(kind, query.m_dTarget, vref, a);
-                    if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
-                        found.push_back(a);
+            const double value = NetworkValue(kind, shape, r, vref);
+            const double error = NetworkError(kind, value, query.m_dTarget);
+            if (bPairsInOrder && std::fabs(error) <= query.m_dErrLimit) {
+                CNetworkAnswer a;
+                a.m_nShape = shape;
+                a.m_nCount = count;
+                for (int k = 0; k < count; ++k) {
+                    a.m_dR[k] = r[k];
+                    a.m_dTolerance[k] = values.m_values[index[k]].m_dTolerance;
                 }
+                a.m_dValue = value;
+                a.m_dError = error;
+                if (query.m_bWorstCase)
+                    FillWorstCase(kind, query.m_dTarget, vref, a);
+                if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                    found.push_back(a);
             }
             int k = count - 1;
             while (k >= 0 && index[k] == n - 1)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -27,6 +28,7 @@ void ExpectSame(const CValueSet& values, const CNetworkQuery& q, const char* wha
 {
     std::vector<CNetworkAnswer> fast;
     const int code = SearchNetworks(values, q, fast);
+
     ASSERT_TRUE(code == NET_FOUND || code == NET_NONE) << what << " " << q.m_dTarget;
     const std::vector<CNetworkAnswer> slow = BruteForceNetworks(values, q);
     ASSERT_EQ(fast.size(), slow.size()) << what << " target " << q.m_dTarget << " limit " << q.m_dErrLimit;
@@ -49,21 +51,23 @@ void ExpectSame(const CValueSet& values, const CNetworkQuery& q, const char* wha
     }
 }
 
-// Three decades from 1 ohm of E12 and of E24.
+// Three decades from 1 ohm of E12 and of E24, of parts fine enough for the worst-case
+// filter to keep answers.
 CValueSet SmallSet(ESeries series)
 {
-    return MakeSeriesSet(series, {1.0, 999.0});
+    return MakeSeriesSet(series, {1.0, 999.0}, {}, 0.25);
 }
 
 struct CPlan {
     ESeries m_series;
     int m_nResistors;
     int m_nTargets;
+    double m_dMaxLimit;   // keeps the reference's list of every answer within the limit short
 };
 
 // Each query varies the options as well: the best N (0 for all), the limit, the shapes,
 // the worst-case filter and the decade copies.
-CNetworkQuery Vary(CDraw& draw, ETargetKind kind, double target, int resistors)
+CNetworkQuery Vary(CDraw& draw, ETargetKind kind, double target, int resistors, double maxLimit = 3.0)
 {
     CNetworkQuery q;
     q.m_eKind = kind;
@@ -71,12 +75,12 @@ CNetworkQuery Vary(CDraw& draw, ETargetKind kind, double target, int resistors)
     q.m_nMaxResistors = resistors;
     const double pick = draw.Next();
     q.m_nBest = pick < 0.2 ? 0 : pick < 0.6 ? 7 : 100;
-    q.m_dErrLimit = q.m_nBest == 0 ? draw.Between(0.0, 0.2) : draw.Between(0.05, 3.0);
+    q.m_dErrLimit = q.m_nBest == 0 ? draw.Between(0.0, 0.2) : draw.Between(0.02, maxLimit);
     const double shapes = draw.Next();
     q.m_eShapes = shapes < 0.7 ? EShapes::All : shapes < 0.85 ? EShapes::SeriesOnly : EShapes::ParallelOnly;
     q.m_bWorstCase = draw.Next() < 0.15;
     if (q.m_bWorstCase)
-        q.m_dErrLimit += 10.0;
+        q.m_dErrLimit += 0.5;
     q.m_bKeepDecadeCopies = draw.Next() < 0.2;
     q.m_dPreferredTotal = draw.Next() < 0.5 ? 10000.0 : draw.Between(10.0, 3000.0);
     return q;
@@ -85,33 +89,32 @@ CNetworkQuery Vary(CDraw& draw, ETargetKind kind, double target, int resistors)
 TEST(NetworksBruteForce, Resistance)
 {
     CDraw draw;
-    const CPlan plans[] = {{ESeries::E12, 2, 8}, {ESeries::E12, 3, 8}, {ESeries::E12, 4, 6},
-                           {ESeries::E24, 3, 6}, {ESeries::E24, 4, 3}};
+    const CPlan plans[] = {{ESeries::E12, 2, 8, 3.0}, {ESeries::E12, 3, 8, 3.0}, {ESeries::E12, 4, 6, 2.0},
+                           {ESeries::E24, 3, 6, 2.0}, {ESeries::E24, 4, 3, 0.5}};
     for (const CPlan& plan : plans) {
         const CValueSet values = SmallSet(plan.m_series);
         for (int t = 0; t < plan.m_nTargets; ++t) {
             const double target = std::pow(10.0, draw.Between(-0.5, 3.5));
-            ExpectSame(values, Vary(draw, ETargetKind::Resistance, target, plan.m_nResistors),
+            ExpectSame(values, Vary(draw, ETargetKind::Resistance, target, plan.m_nResistors, plan.m_dMaxLimit),
                        "resistance");
         }
     }
 }
 
-TEST(NetworksBruteForce, RatiosAndGains)
+void CompareRatiosAndGains(const CPlan* plans, std::size_t count)
 {
     CDraw draw;
-    const CPlan plans[] = {{ESeries::E12, 2, 4}, {ESeries::E12, 3, 4}, {ESeries::E12, 4, 4},
-                           {ESeries::E24, 3, 3}, {ESeries::E24, 4, 2}};
-    for (const CPlan& plan : plans) {
+    for (const CPlan& plan : std::span(plans, count)) {
         const CValueSet values = SmallSet(plan.m_series);
         for (int t = 0; t < plan.m_nTargets; ++t) {
-            ExpectSame(values, Vary(draw, ETargetKind::Divider, draw.Between(0.01, 0.99), plan.m_nResistors),
+            ExpectSame(values, Vary(draw, ETargetKind::Divider, draw.Between(0.01, 0.99), plan.m_nResistors,
+                                    plan.m_dMaxLimit),
                        "divider");
             ExpectSame(values, Vary(draw, ETargetKind::Inverting, std::pow(10.0, draw.Between(-1.5, 1.5)),
-                                    plan.m_nResistors),
+                                    plan.m_nResistors, plan.m_dMaxLimit),
                        "inverting");
             CNetworkQuery q = Vary(draw, ETargetKind::NonInverting, 1.0 + std::pow(10.0, draw.Between(-1.5, 1.5)),
-                                   plan.m_nResistors);
+                                   plan.m_nResistors, plan.m_dMaxLimit);
             ExpectSame(values, q, "non-inverting");
             // The same gain as a regulator's output voltage.
             q.m_dVref = 1.25;
@@ -119,6 +122,18 @@ TEST(NetworksBruteForce, RatiosAndGains)
             ExpectSame(values, q, "regulator");
         }
     }
+}
+
+TEST(NetworksBruteForce, RatiosAndGainsE12)
+{
+    const CPlan plans[] = {{ESeries::E12, 2, 4, 3.0}, {ESeries::E12, 3, 4, 3.0}, {ESeries::E12, 4, 4, 1.0}};
+    CompareRatiosAndGains(plans, std::size(plans));
+}
+
+TEST(NetworksBruteForce, RatiosAndGainsE24)
+{
+    const CPlan plans[] = {{ESeries::E24, 2, 2, 3.0}, {ESeries::E24, 3, 3, 1.0}, {ESeries::E24, 4, 1, 0.3}};
+    CompareRatiosAndGains(plans, std::size(plans));
 }
 
 // Exact ties on the error (ratio 1 : 2 has many exact answers) and a stock list with its
@@ -144,9 +159,9 @@ TEST(NetworksBruteForce, TiesAndStockLists)
                               "stock", 5.0, stock, error));
     CDraw draw;
     for (int t = 0; t < 6; ++t) {
-        CNetworkQuery q = Vary(draw, ETargetKind::Resistance, std::pow(10.0, draw.Between(2.0, 5.5)), 4);
+        CNetworkQuery q = Vary(draw, ETargetKind::Resistance, std::pow(10.0, draw.Between(2.0, 5.5)), 4, 5.0);
         ExpectSame(stock, q, "stock resistance");
-        q = Vary(draw, ETargetKind::Divider, draw.Between(0.05, 0.95), 4);
+        q = Vary(draw, ETargetKind::Divider, draw.Between(0.05, 0.95), 4, 5.0);
         ExpectSame(stock, q, "stock divider");
     }
 }
