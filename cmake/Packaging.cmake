@@ -7,6 +7,7 @@ set(PAIRO_PACKAGE_MAINTAINER "Harrow Works <pairo@harrow-works.example>" CACHE S
 # The documents Debian wants in share/doc/<package>: the copyright, and the changelog
 # compressed without name or time stamp. The changelog's newest entry names this version.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog _pairo_changelog_top LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
 if(NOT _pairo_changelog_top MATCHES "^pairo \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog: the newest entry must be pairo (${PROJECT_VERSION})")
 endif()
