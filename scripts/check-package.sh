@@ -14,7 +14,7 @@ deb=$(bash scripts/package.sh | tail -n 1)
 build=$(dirname "$deb")
 echo "package: $deb"
 
-echo "-- contents"
+echo "check-package: contents"
 listing=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 ~ /^-/ { sub(/^\./, "", $6); print $6 }' <<<"$listing")
 for f in /usr/bin/pairo /usr/bin/pairo-cli /usr/share/pairo/pairo.html \
@@ -24,7 +24,7 @@ for f in /usr/bin/pairo /usr/bin/pairo-cli /usr/share/pairo/pairo.html \
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
 
-echo "-- lintian"
+echo "check-package: lintian"
 lintian --info --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2) \
   || fail "lintian reports errors"
 
@@ -32,7 +32,7 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"; if [ -n "${remove_at_exit:-}" ] && installed; then apt_get remove -y -qq pairo; fi' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 
-echo "-- manual pages"
+echo "check-package: manual pages"
 for page in pairo pairo-cli; do
   file=$unpacked/usr/share/man/man1/$page.1.gz
   gzip -t "$file" || fail "$page.1.gz is not gzip"
@@ -41,10 +41,10 @@ for page in pairo pairo-cli; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" | grep -q "^EXAMPLES" || fail "$page.1 renders no EXAMPLES"
 done
 
-echo "-- completion"
+echo "check-package: completion"
 bash tests/cli/test_completion.sh "$unpacked/usr/share/bash-completion/completions/pairo-cli"
 
-echo "-- install"
+echo "check-package: install"
 if installed; then apt_get remove -y -qq pairo; fi
 remove_at_exit=1
 apt_get install -y -qq "$deb"
@@ -59,7 +59,7 @@ MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings pairo-cli >/dev/null || fail "man pair
 bash -c 'source /usr/share/bash-completion/bash_completion; _completion_loader pairo-cli; complete -p pairo-cli' \
   | grep -q _pairo_cli || fail "bash-completion does not load the installed completion"
 
-echo "-- remove"
+echo "check-package: remove"
 apt_get remove -y -qq pairo
 installed && fail "pairo is still installed"
 left=()
@@ -70,4 +70,4 @@ for d in /usr/share/pairo /usr/share/doc/pairo; do
   if [ -e "$d" ]; then left+=("$d"); fi
 done
 [ ${#left[@]} -eq 0 ] || fail "left behind: ${left[*]}"
-echo "-- the package checks passed"
+echo "check-package: the package checks passed"
