@@ -69,14 +69,17 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReportedOnceAndTheWindowCloses)
         EXPECT_EQ(blockFolder, QFileInfo(maker).isFile());
         EXPECT_EQ(!blockFolder, QFileInfo(StorePath()).isDir());
     }
-    // A store that can be written closes without a word (the fixture fails on any box).
+    // A store that can be written closes without a word (the fixture fails on any box),
+    // also when a person left a line in it that is no setting.
     QDir(TempPath("Harrow Works")).removeRecursively();
     QFile::remove(TempPath("Harrow Works"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(StorePath()).path()));
+    WriteAll(StorePath(), "[Settings]\nnote to self\n");
     StartApp(nullptr);
     m_seenBoxes.clear();
     CloseApp();
     EXPECT_TRUE(m_seenBoxes.empty());
-    EXPECT_TRUE(QFileInfo(StorePath()).isFile());
+    EXPECT_TRUE(ReadAll(StorePath()).contains("RseriesNo=1004\n"));
 }
 
 TEST_F(StoreTest, AFileOnTheCommandLineThatIsNotThereEndsTheStartWithStatus1)
