@@ -81,6 +81,14 @@ int UiTest::RecordMessageBox(std::string_view text)
 
 CPairoApp& UiTest::StartApp(IProfile* profile, std::vector<std::string> arguments)
 {
+    MakeApp(profile, std::move(arguments));
+    EXPECT_TRUE(m_pApp->InitInstance());
+    Idle();
+    return *m_pApp;
+}
+
+CPairoApp& UiTest::MakeApp(IProfile* profile, std::vector<std::string> arguments)
+{
     m_pApp = std::make_unique<CPairoApp>();
     // The application installs the real box; the test's recorder goes over it.
     m_appBoxes.emplace([this](std::string_view text, unsigned) { return RecordMessageBox(text); });
@@ -88,8 +96,6 @@ CPairoApp& UiTest::StartApp(IProfile* profile, std::vector<std::string> argument
         m_pApp->SetProfile(profile);
     m_pApp->SetCommandLine(std::move(arguments));
     m_pApp->SetHelpFilePath(TempPath("pairo.html").toStdString());
-    EXPECT_TRUE(m_pApp->InitInstance());
-    Idle();
     return *m_pApp;
 }
 
