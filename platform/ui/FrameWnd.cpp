@@ -300,8 +300,16 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, unsigned nDockBarID)
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, bool bShow, bool)
 {
-    if (pBar != nullptr && pBar->GetWidget() != nullptr)
-        pBar->GetWidget()->setVisible(bShow);
+    if (pBar == nullptr || pBar->GetWidget() == nullptr)
+        return;
+    QWidget* bar = pBar->GetWidget();
+    // A bar that goes with the focus in it hands the focus to the view, which the
+    // keyboard can always reach, rather than to nothing.
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = !bShow && focus != nullptr && (focus == bar || bar->isAncestorOf(focus));
+    bar->setVisible(bShow);
+    if (hadFocus && m_pActiveView != nullptr && m_pActiveView->GetWidget() != nullptr)
+        m_pActiveView->SetFocus();
 }
 
 CControlBar* CFrameWnd::GetControlBar(unsigned nID) const
