@@ -41,6 +41,19 @@ std::string MenuTextAsShown(std::string_view text)
     return shown;
 }
 
+std::string FileSizeText(long long bytes)
+{
+    const long long kb = bytes <= 0 ? 0 : (bytes + 1023) / 1024;
+    const std::string digits = std::to_string(kb);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text + " KB";
+}
+
 std::string FileTypeText(bool isFolder, std::string_view suffix)
 {
     if (isFolder)

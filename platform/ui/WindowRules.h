@@ -27,6 +27,10 @@ CWindowArea FitWindowToArea(CWindowArea wanted, CWindowArea area);
 // A menu item's text as the menu shows it: "&X" shows X (underlined), "&&" one "&".
 std::string MenuTextAsShown(std::string_view text);
 
+// The size column of the save dialog's file list: whole kilobytes, rounded up, with
+// thousands separated by commas ("1 KB" for 1 to 1024 bytes, "0 KB" for none).
+std::string FileSizeText(long long bytes);
+
 // The type column of the save dialog's file list: "ファイル フォルダー" for a folder,
 // "<SUFFIX> ファイル" for a file with a suffix (in capitals), "ファイル" without one.
 std::string FileTypeText(bool isFolder, std::string_view suffix);

@@ -57,6 +57,17 @@ TEST(WindowRules, MenuTextsAsTheMenusShowThem)
         EXPECT_EQ(MenuTextAsShown(text), shown) << text;
 }
 
+TEST(WindowRules, TheSizeColumnOfTheFileList)
+{
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0 KB"},         {1, "1 KB"},          {1024, "1 KB"},           {1025, "2 KB"},
+        {225, "1 KB"},       {1023 * 1024, "1,023 KB"}, {1024 * 1024, "1,024 KB"}, {1234567890, "1,205,633 KB"},
+        {-1, "0 KB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(FileSizeText(bytes), text) << bytes;
+}
+
 TEST(WindowRules, TheTypeColumnOfTheFileList)
 {
     EXPECT_EQ(FileTypeText(true, ""), "ファイル フォルダー");
