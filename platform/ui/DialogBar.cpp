@@ -146,20 +146,6 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     return true;
 }
 
-void CDialogBar::EnableDocking(unsigned long dwDockStyle)
-{
-    CControlBar::EnableDocking(dwDockStyle);
-    Qt::ToolBarAreas areas;
-    if (dwDockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (QToolBar* bar = GetToolBar()) {
-        bar->setAllowedAreas(areas);
-        bar->setMovable(areas != Qt::NoToolBarArea);
-    }
-}
-
 QToolBar* CDialogBar::GetToolBar() const
 {
     return static_cast<QToolBar*>(GetWidget());

@@ -36,6 +36,7 @@ protected:
         QStyleOptionToolBar option;
         option.initFrom(Bar());
         option.features = QStyleOptionToolBar::Movable;
+        option.state |= QStyle::State_Horizontal;
         return Bar()->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, Bar()).center();
     }
 };
@@ -116,7 +117,6 @@ TEST_F(WindowsTest, ModalWindowsHaveOnlyTheCloseBox)
     }
 }
 
-#if 0
 TEST_F(WindowsTest, TheBarFloatsInItsOwnToolWindowAndDocksAgainOnADoubleClick)
 {
     ASSERT_FALSE(Bar()->isFloating());
@@ -147,21 +147,35 @@ TEST_F(WindowsTest, TheBarFloatsInItsOwnToolWindowAndDocksAgainOnADoubleClick)
     EXPECT_TRUE(Bar()->isVisible());
 }
 
-#endif
 TEST_F(WindowsTest, TheBarDraggedOutOfTheWindowFloatsInsteadOfSnappingBack)
 {
     Main()->move(0, 0);
     QCoreApplication::processEvents();
-    // Drag by the handle to a place well below the window, outside every dock.
-    const QPoint start = HandleCentre();
-    QTest::mousePress(Bar(), Qt::LeftButton, {}, start);
-    const QPoint away = Bar()->mapFromGlobal(Main()->frameGeometry().bottomLeft() + QPoint(40, 120));
+    // Drag by the handle to a place well below the window, outside every dock. The bar
+    // leaves the frame on the way, so every step is aimed in screen coordinates.
+    const QPoint start = Bar()->mapToGlobal(HandleCentre());
+    const QPoint away = Main()->frameGeometry().bottomLeft() + QPoint(40, 120);
+    QTest::mousePress(Bar(), Qt::LeftButton, {}, Bar()->mapFromGlobal(start));
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(Bar(), start + (away - start) * step / 10);
-    QTest::mouseRelease(Bar(), Qt::LeftButton, {}, away);
-    QCoreApplication::processEvents();
+        QTest::mouseMove(Bar(), Bar()->mapFromGlobal(start + (away - start) * step / 10));
+    QTest::mouseRelease(Bar(), Qt::LeftButton, {}, Bar()->mapFromGlobal(away));
+    QTest::qWait(400);  // a bar that may not float would slide back meanwhile
     EXPECT_TRUE(Bar()->isFloating());
     EXPECT_TRUE(Bar()->isWindow());
+    EXPECT_EQ(Bar()->windowType(), Qt::Tool);
+
+    // Dragged back by its handle onto the top of the window, it docks there again.
+    const QPoint from = Bar()->mapToGlobal(HandleCentre());
+    const QPoint dock = Main()->mapToGlobal(QPoint(30, Main()->menuWidget()->height() + 5));
+    QTest::mousePress(Bar(), Qt::LeftButton, {}, Bar()->mapFromGlobal(from));
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(Bar(), Bar()->mapFromGlobal(from + (dock - from) * step / 10));
+    QTest::mouseRelease(Bar(), Qt::LeftButton, {}, Bar()->mapFromGlobal(dock));
+    // The frame shows the bar sliding into its place before it is docked.
+    for (int i = 0; i < 100 && Bar()->isFloating(); ++i)
+        QTest::qWait(20);
+    EXPECT_FALSE(Bar()->isFloating());
+    EXPECT_EQ(Main()->toolBarArea(Bar()), Qt::TopToolBarArea);
 }
 
 TEST_F(WindowsTest, ClosingWhileNotInTheNormalStateStoresTheRestoredCorner)
