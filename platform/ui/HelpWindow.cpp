@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -67,8 +67,8 @@ void CHelpWindow::Place()
     const QRect free = screen->availableGeometry();
     const int cx = kHelpWidth + frame.left() + frame.right();
     const int cy = kHelpHeight + frame.top() + frame.bottom();
-    const CWindowArea place = FitWindowToArea({free.x() + (free.width() - cx) / 2, free.y() + (free.height() - cy) / 2, cx, cy},
-                                              {free.x(), free.y(), free.width(), free.height()});
+    const CWindowArea centred = {free.x() + (free.width() - cx) / 2, free.y() + (free.height() - cy) / 2, cx, cy};
+    const CWindowArea place = FitWindowToArea(centred, {free.x(), free.y(), free.width(), free.height()});
     m_pBrowser->resize(place.cx - frame.left() - frame.right(), place.cy - frame.top() - frame.bottom());
     m_pBrowser->move(place.x, place.y);
 }

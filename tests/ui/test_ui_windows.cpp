@@ -70,6 +70,14 @@ TEST_F(WindowsTest, AMessageBoxIsOwnedByTheMainWindowAndCentredOnIt)
          [] { AfxMessageBox("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。", MB_ICONEXCLAMATION); }},
         {"a calculation's message", [] {},
          [this] { Calculate(Frame(), {kSeries, "abc", IDC_E6, "1.0"}); }},
+        {"a failed save, after its dialog", [this] { Calculate(Frame(), {kSeries, "5k", IDC_E6, "1.0"}); },
+         [this] {
+             WhenModal(kSaveAsDialogName, [](QWidget* w) {
+                 w->findChild<QLineEdit*>("fileNameEdit")->setText("/proc/pairo-answers.txt");
+                 QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection);
+             });
+             Frame().SendCommand(ID_FILE_SAVE_AS);
+         }},
     };
     for (const Case& c : cases) {
         Main()->activateWindow();
