@@ -100,6 +100,12 @@ TEST_F(WindowsTest, AMessageBoxIsOwnedByTheMainWindowAndCentredOnIt)
 TEST_F(WindowsTest, ModalWindowsHaveOnlyTheCloseBox)
 {
     UseRealMessageBoxes();
+    // The file dialog's question before it replaces a file.
+    const QString existing = TempPath("old.txt");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     struct Case {
         const char* objectName;
         std::function<void()> open;
@@ -108,7 +114,16 @@ TEST_F(WindowsTest, ModalWindowsHaveOnlyTheCloseBox)
         {kMessageBoxName, [] { AfxMessageBox("データがありません", MB_OK); }},
         {"IDD_ABOUTBOX", [this] { Frame().SendCommand(ID_APP_ABOUT); }},
         {kSaveAsDialogName, [this] { Frame().SendCommand(ID_FILE_SAVE_AS); }},
+        {"", [this, &existing] {
+             WhenModal(kSaveAsDialogName, [&existing](QWidget* w) {
+                 w->findChild<QLineEdit*>("fileNameEdit")->setText(existing);
+                 QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection);  // asks, is answered No
+                 w->close();
+             });
+             Frame().SendCommand(ID_FILE_SAVE_AS);
+         }},
     };
+    Calculate(Frame(), {kSeries, "5k", IDC_E6, "1.0"});
     for (const Case& c : cases) {
         Qt::WindowFlags flags;
         WhenModal(c.objectName, [&flags](QWidget* w) {
