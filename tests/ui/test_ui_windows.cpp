@@ -168,6 +168,13 @@ TEST_F(WindowsTest, TheBarFloatsInItsOwnToolWindowAndDocksAgainOnADoubleClick)
     EXPECT_FALSE(Bar()->isWindow());
     EXPECT_EQ(Main()->toolBarArea(Bar()), Qt::TopToolBarArea);
     EXPECT_TRUE(Bar()->isVisible());
+
+    // Closed while the bar floats, the program stores its inputs as ever.
+    Frame().FloatControlBar(&Frame().m_wndOperateBar, CPoint(300, 320));
+    ASSERT_TRUE(Bar()->isFloating());
+    Combo(Frame(), IDC_CALC_TYPE).SetCurSel(3);
+    CloseApp();
+    EXPECT_EQ(Int(m_profile, "Settings", "CalcTypeNo"), 3);
 }
 
 TEST_F(WindowsTest, TheBarDraggedOutOfTheWindowFloatsInsteadOfSnappingBack)
