@@ -16,7 +16,10 @@ void UiTest::SetUpTestSuite()
 {
     if (QApplication::instance() != nullptr)
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform, with the options a test binary may give it (a screen of
+    // its own size).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives until the process ends: one application object per process.
     new QApplication(g_argc, g_argv);
 }
