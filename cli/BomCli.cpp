@@ -3,8 +3,8 @@
 #include "bom/BomCandidates.h"
 #include "bom/BomDesign.h"
 #include "cli/BomFormat.h"
+#include "cli/CliOutput.h"
 #include "engine/CombinationCalc.h"
-#include "platform/SafeSave.h"
 #include "ui/logic/ViewText.h"
 #include "valuetext/ValueText.h"
 
@@ -27,7 +27,9 @@ const char* const kBomCliUsage =
     "                   join the values to choose from\n"
     "  --min, --max R   the range of values (default 10 to 1M)\n"
     "  --time-limit     seconds for the solver (default 60)\n"
-    "  --output FILE    write the result to FILE instead of printing it\n";
+    "  --output FILE    write the result to FILE instead of printing it\n"
+    "exit status: 0 a choice (proven or not), 1 a target without candidates, 2 a usage\n"
+    "  error or a file that cannot be read or has a bad line, 3 the result not saved\n";
 
 namespace {
 
@@ -144,20 +146,6 @@ CValueSet WithKeptValues(CValueSet set, const CValueSet& kept, const CValueRange
     return set;
 }
 
-// The result as the one content of a file, written by the safe save.
-class CBomOutputDoc : public CDocument {
-public:
-    explicit CBomOutputDoc(const std::string& text) : m_strText(text) {}
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            ar.WriteString(m_strText);
-    }
-
-private:
-    const std::string& m_strText;
-};
-
 CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomProblem& problem,
                       const CBomSolution& solution, bool keepList)
 {
@@ -251,9 +239,6 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         result.out = text;
         return result;
     }
-    CBomOutputDoc doc(text);
-    const SaveResult saved = SaveDocumentTo(doc, *o.m_output);
-    if (!saved.ok)
-        return fail(1, *o.m_output + ": " + saved.error);
+    SaveBytesOutput(text, *o.m_output, result);
     return result;
 }

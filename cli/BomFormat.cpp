@@ -1,5 +1,7 @@
 #include "cli/BomFormat.h"
 
+#include "cli/NetworkTable.h"
+
 #include "document/TextFormats.h"
 #include "valuetext/ValueText.h"
 
@@ -41,29 +43,14 @@ void AppendPadded(std::string& out, const std::string& text, size_t width, bool 
     out += right ? pad + text : text + pad;
 }
 
-// Ohms as the window writes them ("4.700k"), without the trailing zeros: "4.7k", "75".
-std::string OhmsText(double ohms)
+// A value as the extended table writes it: four places with k or M.
+std::string ValueCell(double value)
 {
     std::string text;
-    FormatEng(text, "%.3f", ohms);
-    std::string suffix;
-    if (!text.empty() && (text.back() == 'k' || text.back() == 'M' || text.back() == ' ')) {
-        if (text.back() != ' ')
-            suffix = text.substr(text.size() - 1);
+    FormatEng(text, "%.4f", value);
+    while (!text.empty() && text.back() == ' ')
         text.pop_back();
-    }
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        if (!text.empty() && text.back() == '.')
-            text.pop_back();
-    }
-    return text + suffix;
-}
-
-std::string ValueText(const CNetworkAnswer& a)
-{
-    return IsRatioShape(a.m_nShape) ? FormatText("%.5f", {a.m_dValue}) : OhmsText(a.m_dValue);
+    return text;
 }
 
 const char* const kStageNames[3] = {"distinct values", "values not in the keep list",
@@ -74,14 +61,15 @@ const char* const kStageNames[3] = {"distinct values", "values not in the keep l
 std::string BomReportText(const CBomReport& report)
 {
     std::vector<std::array<std::string, 5>> cells;
-    cells.push_back({"name", "shape", "resistors", "value", "error %"});
+    cells.push_back({"name", "shape", "resistors", "value", "error"});
     for (const CBomReportRow& row : report.m_rows) {
         std::string resistors;
         for (double r : Resistors(row.m_answer))
-            resistors += (resistors.empty() ? "" : " ") + OhmsText(r);
-        cells.push_back({row.m_strName, ShapeText(row.m_answer), resistors, ValueText(row.m_answer),
+            resistors += (resistors.empty() ? "" : " ") + ResistorCell(r);
+        cells.push_back({row.m_strName, ShapeText(row.m_answer), resistors,
+                         ValueCell(row.m_answer.m_dValue),
                          // A last-bit error (1.8 V from 0.6 V × 3) reads as +0.0000, not -0.0000.
-                         FormatText("%+.4f", {std::fabs(row.m_answer.m_dError) < 5e-5
+                         FormatText("%+.4f%%", {std::fabs(row.m_answer.m_dError) < 5e-5
                                                   ? 0.0
                                                   : row.m_answer.m_dError})});
     }
@@ -100,10 +88,10 @@ std::string BomReportText(const CBomReport& report)
     out += FormatText("\nvalues (%d):\n", {static_cast<int>(report.m_values.size())});
     size_t valueWidth = 0;
     for (const CBomValueCount& v : report.m_values)
-        valueWidth = std::max(valueWidth, OhmsText(v.m_dValue).size());
+        valueWidth = std::max(valueWidth, ResistorCell(v.m_dValue).size());
     for (const CBomValueCount& v : report.m_values) {
         out += "  ";
-        AppendPadded(out, OhmsText(v.m_dValue), valueWidth, true);
+        AppendPadded(out, ResistorCell(v.m_dValue), valueWidth, true);
         out += FormatText("  x%d", {v.m_nCount});
         if (report.m_bKeepList && !v.m_bKept)
             out += "  new";
