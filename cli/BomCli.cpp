@@ -202,13 +202,13 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     CValueSet values;
     CStockError stockError;
     if (o.m_stock) {
-        if (!ReadStockFile(*o.m_stock, DefaultTolerance(series), values, stockError))
+        if (!ReadStockFile(*o.m_stock, STOCK_DEFAULT_TOLERANCE, values, stockError))
             return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
     } else {
         values = MakeSeriesSet(series);
     }
     CValueSet kept;
-    if (o.m_keep && !ReadStockFile(*o.m_keep, DefaultTolerance(series), kept, stockError))
+    if (o.m_keep && !ReadStockFile(*o.m_keep, STOCK_DEFAULT_TOLERANCE, kept, stockError))
         return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
     values = WithKeptValues(std::move(values), kept, o.m_range);
 

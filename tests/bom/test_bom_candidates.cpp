@@ -112,4 +112,31 @@ TEST(BomCandidates, ATargetWithFarTooManyAnswersIsRefusedBeforeTheyAreListed)
     EXPECT_EQ(outcome, BOM_TOO_MANY);
 }
 
+// Fourteen ratio and gain targets in E96 at 0.5 %: far more than a fraction of a second
+// can prove.
+TEST(BomCandidates, AtTheTimeLimitTheBestFoundComesWithItsBound)
+{
+    using K = ETargetKind;
+    std::vector<CBomDesignTarget> targets;
+    for (double g : {6.25, 2.64, 3.0, 2.0, 1.6667, 9.6, 11.0, 2.5, 4.7, 1.5})
+        targets.push_back(Target(K::NonInverting, g, 0.5));
+    for (double r : {0.25, 0.1, 0.3, 0.4})
+        targets.push_back(Target(K::Divider, r, 0.5));
+    CBomProblem problem;
+    int failed = -1, outcome = 0;
+    ASSERT_TRUE(BuildBomProblem(MakeSeriesSet(ESeries::E96, {10, 1e6}), {}, targets, 2, problem,
+                                failed, outcome));
+    const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.3);
+    ASSERT_EQ(s.m_eStatus, EBomStatus::TimeLimit);
+    EXPECT_EQ(s.m_nUnprovenStage, 0);
+    ASSERT_EQ(s.m_choice.size(), targets.size());
+    const CBomObjectives got = EvaluateChoice(problem.m_model, s.m_choice);
+    EXPECT_EQ(got.m_nDistinct, s.m_objectives.m_nDistinct);
+    // The bound is 0 where the first relaxation did not end in time (a slow build).
+    EXPECT_GE(s.m_dBound, 0.0);
+    EXPECT_LT(s.m_dBound, got.m_nDistinct);
+    // Never worse than each target on its own cheapest answer, where the search starts.
+    EXPECT_LE(got.m_nDistinct, EvaluateChoice(problem.m_model, CheapestChoice(problem.m_model)).m_nDistinct);
+}
+
 }  // namespace
