@@ -272,6 +272,10 @@ bool CDialogBar::PressDefaultButton()
             return true;
         }
     }
+    if (m_nDefaultCommand != 0) {
+        OnChildCommand(m_nDefaultCommand);
+        return true;
+    }
     return false;
 }
 

@@ -38,6 +38,10 @@ public:
     void OnChildCommand(unsigned nID) override;
     void OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
 
+    // The command that Enter sends from a bar that has no default button of its own
+    // (a second bar that shares the first bar's default button); 0 for none.
+    void SetDefaultCommand(unsigned nID) { m_nDefaultCommand = nID; }
+
     // Keyboard handling of the bar's controls (Enter, Tab); used by its widgets.
     bool PressDefaultButton();
     bool MoveFocus(bool next);
@@ -47,4 +51,5 @@ private:
     QWidget* m_pContents = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_controls;
     std::unique_ptr<CFlyByFilter> m_pFilter;
+    unsigned m_nDefaultCommand = 0;
 };

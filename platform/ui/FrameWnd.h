@@ -60,6 +60,9 @@ public:
     void AddControlBar(CControlBar* pBar);
     void EnableDocking(unsigned long dwDockStyle);
     void DockControlBar(CControlBar* pBar, unsigned nDockBarID = 0);
+    // Docks the bar on its side in a row of its own, after the bars docked there before
+    // (under them at the top).
+    void DockControlBarInNewRow(CControlBar* pBar);
     void ShowControlBar(CControlBar* pBar, bool bShow, bool bDelay = false);
     CControlBar* GetControlBar(unsigned nID) const;
     bool OnBarCheck(unsigned nID);
