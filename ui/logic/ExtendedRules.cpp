@@ -87,6 +87,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
             return bad();
         request.m_dTolerance = *tolerance;
+        request.m_dStockTolerance = *tolerance;
     }
     request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
 
