@@ -49,7 +49,7 @@ private:
     // The window grows by the bar's height and to the extended table's width, as far as
     // the screen allows, while the bar shows; the growth goes again when it hides.
     QSize ExtendedGrowth(const QRect& window) const;
-    void ResizeForExtendedBar(bool bShown);
+    void ResizeForExtendedBar(bool bShown, QSize before, QSize growth);
 
     ExtendedInputs m_extAtStart;  // as read at start; unchanged values are not rewritten
     QSize m_extGrowth;            // what showing the bar added to the window

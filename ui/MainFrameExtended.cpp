@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
@@ -57,9 +58,9 @@ void CMainFrame::RestoreExtendedInputs(CREATESTRUCT& cs)
         worst->SetCheck(in.bWorstCase ? 1 : 0);
     if (!in.bVisible)
         return;
-    ShowControlBar(&m_wndExtendedBar, true);
     // The window is not framed yet: the size asked for is the whole window's.
     m_extGrowth = ExtendedGrowth(QRect(cs.x, cs.y, cs.cx, cs.cy));
+    ShowControlBar(&m_wndExtendedBar, true);
     cs.cx += m_extGrowth.width();
     cs.cy += m_extGrowth.height();
     GetMainWindow()->resize(cs.cx, cs.cy);
@@ -142,30 +143,39 @@ QSize CMainFrame::ExtendedGrowth(const QRect& window) const
     return {width, height};
 }
 
-void CMainFrame::ResizeForExtendedBar(bool bShown)
+void CMainFrame::ResizeForExtendedBar(bool bShown, QSize before, QSize growth)
 {
     QMainWindow* main = GetMainWindow();
     if (main == nullptr)
         return;
     // A maximised window keeps its size; the growth is not owed back then either.
     if (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-        if (!bShown)
-            m_extGrowth = {};
+        m_extGrowth = {};
         return;
     }
+    // From the size before the toggle: the window may already have grown to its new
+    // minimum when the bar showed.
     if (bShown) {
-        m_extGrowth = ExtendedGrowth(main->frameGeometry());
-        main->resize(main->size() + m_extGrowth);
+        m_extGrowth = growth;
+        main->resize(before + m_extGrowth);
     } else {
-        main->resize(main->size() - m_extGrowth);
+        // The hidden bar's room leaves the window's minimum first.
+        if (QLayout* layout = main->layout())
+            layout->activate();
+        main->resize(before - m_extGrowth);
         m_extGrowth = {};
     }
 }
 
 bool CMainFrame::OnExtendedBarCheck(unsigned nID)
 {
+    QMainWindow* main = GetMainWindow();
+    const bool show = !m_wndExtendedBar.IsBarVisible();
+    // Measured while the bar is still hidden: a bar just shown is not laid out yet.
+    const QSize growth = show && main != nullptr ? ExtendedGrowth(main->frameGeometry()) : QSize();
+    const QSize before = main != nullptr ? main->size() : QSize();
     if (!OnBarCheck(nID))
         return false;
-    ResizeForExtendedBar(m_wndExtendedBar.IsBarVisible());
+    ResizeForExtendedBar(show, before, growth);
     return true;
 }
