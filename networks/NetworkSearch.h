@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The extended search: networks of up to four resistors for a resistance, a divider
@@ -46,9 +47,12 @@ struct CNetworkAnswer {
     int m_nCount = 0;                     // resistors used, 1 to 4
     std::array<double, 4> m_dR{};         // R1..Rn in the order the shape text names them
     std::array<double, 4> m_dTolerance{}; // their tolerances, percent
-    double m_dValue = 0.0;                // ohms, ratio or gain
+    double m_dValue = 0.0;                // ohms, ratio or gain (negative when inverting);
+                                          // the output voltage with m_dVref
     double m_dError = 0.0;                // signed, percent of |target|
-    double m_dMin = 0.0;                  // worst case over all tolerance corners
+    double m_dMin = 0.0;                  // worst case over all tolerance corners, in the
+                                          // units of m_dValue (for an inverting gain
+                                          // m_dMin is the most negative)
     double m_dMax = 0.0;
     double m_dWorstError = 0.0;           // percent, >= 0
 };
@@ -59,3 +63,68 @@ std::string ShapeText(const CNetworkAnswer& answer);
 // Replaces `answers` with the search's answers in order; returns a NET_ outcome.
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
                    std::vector<CNetworkAnswer>& answers);
+
+// The shape table. Resistance shapes come first, then the divider's nine pairs of legs
+// (Ri, Ro), then the nine of the gains (Ri, Rf); each leg is one resistor, two in series
+// or two in parallel.
+enum {
+    NET_SHAPE_R1 = 0,       // R1
+    NET_SHAPE_S2,           // R1+R2
+    NET_SHAPE_P2,           // R1‖R2
+    NET_SHAPE_S3,           // R1+R2+R3
+    NET_SHAPE_P3,           // R1‖R2‖R3
+    NET_SHAPE_S1P2,         // R1+(R2‖R3)
+    NET_SHAPE_P1S2,         // R1‖(R2+R3)
+    NET_SHAPE_S4,           // R1+R2+R3+R4
+    NET_SHAPE_P4,           // R1‖R2‖R3‖R4
+    NET_SHAPE_S2P2,         // R1+R2+(R3‖R4)
+    NET_SHAPE_P2S2,         // R1‖R2‖(R3+R4)
+    NET_SHAPE_S1P3,         // R1+(R2‖R3‖R4)
+    NET_SHAPE_P1S3,         // R1‖(R2+R3+R4)
+    NET_SHAPE_PS2S2,        // (R1+R2)‖(R3+R4)
+    NET_SHAPE_SP2P2,        // (R1‖R2)+(R3‖R4)
+    NET_SHAPE_S1PS,         // R1+(R2‖(R3+R4))
+    NET_SHAPE_P1SP,         // R1‖(R2+(R3‖R4))
+    NET_SHAPE_DIVIDER = 17, // first of the nine divider shapes
+    NET_SHAPE_GAIN = 26,    // first of the nine gain shapes
+    NET_SHAPE_COUNT = 35,
+};
+
+// A leg of a ratio or gain: one resistor, two in series, two in parallel.
+enum { NET_LEG_SINGLE = 0, NET_LEG_SERIES = 1, NET_LEG_PARALLEL = 2 };
+
+// The shape of a ratio or gain answer from its two legs.
+int LegShape(ETargetKind kind, int legRi, int legOther);
+// The text of a shape ("R1+(R2‖R3)", "Ri=R1, Ro=R2+R3").
+std::string_view ShapeText(int shape);
+// Resistors in the shape, 1 to 4.
+int ShapeResistors(int shape);
+// For a ratio or gain shape the resistors of its first leg (Ri), 0 for a resistance shape.
+int ShapeFirstLeg(int shape);
+bool IsRatioShape(int shape);
+
+// The value of a network, by one fixed formula per shape, with S(a, b) = a + b and
+// P(a, b) = (a × b) / (a + b) evaluated left to right as the shape text reads:
+//   R1+R2+R3 = S(S(R1, R2), R3), R1‖R2‖R3 = P(P(R1, R2), R3), the four-resistor chains
+//   alike, R1+(R2‖R3) = S(R1, P(R2, R3)), (R1+R2)‖(R3+R4) = P(S(R1, R2), S(R3, R4)) ...
+// A ratio or gain takes its legs' values Ri and Ro (or Rf): divider Ro / (Ro + Ri),
+// inverting −(Rf / Ri), non-inverting (Rf + Ri) / Ri, times Vref when it is above 0.
+// The resistors stand in the shape's order; members of a parallel or series group
+// ascending, so that every network has one such order and one value.
+double NetworkValue(ETargetKind kind, int shape, const double* r, double vref = 0.0);
+// The signed error in percent: ((value − target) / target) × 100, the value's magnitude for
+// an inverting gain.
+double NetworkError(ETargetKind kind, double value, double target);
+// Fills m_dMin, m_dMax and m_dWorstError of an answer whose resistors, tolerances, shape
+// and value are set: the extremes over all 2^n tolerance corners.
+void FillWorstCase(ETargetKind kind, double target, double vref, CNetworkAnswer& answer);
+// The order of the answers: |error|, fewer resistors, lower total resistance, the resistor
+// values R1, R2, ... ascending, the shape.
+bool AnswerBefore(const CNetworkAnswer& a, const CNetworkAnswer& b);
+// The sum of the resistors, R1 first.
+double TotalResistance(const CNetworkAnswer& answer);
+// A key shared by the answers that differ only by one power of ten on every resistor.
+std::array<long long, 9> DecadeClass(const CNetworkAnswer& answer);
+// Of two copies of one decade class, whether `a` is the one to keep: its total nearer, as
+// a ratio, to the preferred total, the lower total on a tie.
+bool DecadeCopyBefore(const CNetworkAnswer& a, const CNetworkAnswer& b, double preferredTotal);

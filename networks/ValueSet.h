@@ -41,6 +41,9 @@ struct CValueRange {
 CValueSet MakeSeriesSet(ESeries series, const CValueRange& range = {},
                         const std::vector<double>& exclusions = {}, double tolerance = -1.0);
 
+// Gives every value the one tolerance, the stock list's own ones included.
+void SetAllTolerances(CValueSet& set, double tolerance);
+
 // Keeps the values within the range that are not excluded.
 void NarrowValueSet(CValueSet& set, const CValueRange& range, const std::vector<double>& exclusions);
 
@@ -48,6 +51,9 @@ void NarrowValueSet(CValueSet& set, const CValueRange& range, const std::vector<
 // ("4.7k", "2.2M", "330") or RKM notation ("4k7", "2R2", "1M5", "R47"). The whole text
 // must be the value (surrounding blanks allowed); nothing for anything else.
 std::optional<double> ReadResistorText(std::string_view text);
+
+// The tolerance, in percent, of a stock value that names none: that of a common E24 part.
+constexpr double STOCK_DEFAULT_TOLERANCE = 5.0;
 
 struct CStockError {
     std::string m_strFile;
@@ -57,7 +63,9 @@ struct CStockError {
 
 // A stock list: UTF-8, one value a line, optionally followed by ", <tolerance>%"; '#'
 // starts a comment; blank lines are skipped. Values without a tolerance of their own take
-// `defaultTolerance`. The result is ascending and distinct.
+// `defaultTolerance`. The result is ascending and distinct (a value listed twice keeps the
+// larger tolerance). A value must be positive and finite, a tolerance at least 0 and below
+// 100. On an error `out` is left empty and `error` names the line.
 bool ReadStockText(std::string_view text, std::string_view fileName, double defaultTolerance,
                    CValueSet& out, CStockError& error);
 bool ReadStockFile(const std::string& path, double defaultTolerance, CValueSet& out,

@@ -1,5 +1,6 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/HelpFile.h"
 #include "platform/Profile.h"
 #include "platform/SettingsProfile.h"
 #include "platform/ui/DocTemplate.h"
@@ -58,9 +59,10 @@ CWinApp::CWinApp(const char* lpszAppName)
     CurrentApp() = this;
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
 
-    const QString program = QCoreApplication::applicationFilePath();
-    const QFileInfo info(program);
-    m_strHelpFilePath = ToUtf8(info.absolutePath() + '/' + info.completeBaseName() + ".html");
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    m_strHelpFilePath = ChooseHelpFile(
+        HelpFileCandidates(ToUtf8(program.absolutePath()), ToUtf8(program.completeBaseName())),
+        [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); });
 
     // Qt's own dialogs (the file dialog, its questions) speak Japanese like the program.
     m_pQtTranslator = std::make_unique<QTranslator>();

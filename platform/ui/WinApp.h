@@ -69,7 +69,8 @@ public:
 
     // Opens the help window on the help file (HELP_FINDER: its contents).
     void WinHelp(unsigned long dwData, unsigned nCmd = HELP_CONTEXT);
-    // The help file: beside the program, with the program's name and the extension ".html".
+    // The help file, with the program's name and the extension ".html": beside the program,
+    // else in ../share/pairo/ (HelpFileCandidates).
     void SetHelpFilePath(std::string path) { m_strHelpFilePath = std::move(path); }
     const std::string& GetHelpFilePath() const { return m_strHelpFilePath; }
     CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
