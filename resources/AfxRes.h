@@ -14,6 +14,7 @@ enum : unsigned {
     AFX_IDS_ALLFILTER = 61442,
     AFX_IDP_FAILED_TO_SAVE_DOC = 61698,
     AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703,
+    AFX_IDP_PATH_NOT_FOUND = 61720,  // the save dialog's: a folder that is not there
 
     // Commands
     ID_FILE_SAVE_AS = 57604,

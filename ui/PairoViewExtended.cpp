@@ -30,9 +30,8 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
     } else if (request.m_bStock) {
         CStockError error;
         if (ReadStockFile(request.m_strStockFile, request.m_dStockTolerance, values, error)) {
-            if (request.m_dTolerance >= 0.0)
-                for (CResistor& value : values.m_values)
-                    value.m_dTolerance = request.m_dTolerance;
+            if (request.m_dTolerance >= 0.0)  // one tolerance given for all replaces the list's own
+                SetAllTolerances(values, request.m_dTolerance);
             NarrowValueSet(values, request.m_range, request.m_exclusions);
         } else {
             refusal = StockErrorMessage(error);

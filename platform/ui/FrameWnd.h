@@ -3,6 +3,8 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Wnd.h"
 
+#include <QMargins>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +65,8 @@ public:
     // Docks the bar on its side in a row of its own, after the bars docked there before
     // (under them at the top).
     void DockControlBarInNewRow(CControlBar* pBar);
+    // Floats a bar that may dock in its own tool window at `point` (screen coordinates).
+    void FloatControlBar(CControlBar* pBar, CPoint point);
     void ShowControlBar(CControlBar* pBar, bool bShow, bool bDelay = false);
     CControlBar* GetControlBar(unsigned nID) const;
     bool OnBarCheck(unsigned nID);
@@ -86,6 +90,8 @@ public:
     // Left and top of the window's restored (normal) rectangle, frame included; false
     // when the window has no place yet.
     bool GetNormalPosition(CPoint& topLeft) const;
+    // Keeps the frame margins of the normal window, for GetNormalPosition.
+    void RememberNormalFrame();
 
     // Where the Num Lock state comes from; nothing means unknown (pane left blank).
     std::function<std::optional<bool>()> m_numLockSource;
@@ -107,4 +113,5 @@ private:
     CREATESTRUCT m_cs;
     bool m_bInClose = false;
     bool m_bFrameFitted = false;
+    QMargins m_normalFrame;
 };

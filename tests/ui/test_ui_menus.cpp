@@ -96,7 +96,7 @@ TEST_F(UiTest, TheOperationBarDocksAtTheTopOrTheBottomOnly)
     StartApp(&m_profile);
     QToolBar* bar = Frame().m_wndOperateBar.GetToolBar();
     EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    EXPECT_FALSE(bar->isFloatable());
+    EXPECT_TRUE(bar->isFloatable());  // outside the docks it floats in its own window
     EXPECT_TRUE(bar->isMovable());
     EXPECT_EQ(Frame().GetMainWindow()->createPopupMenu(), nullptr);
 }

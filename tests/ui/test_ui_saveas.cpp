@@ -165,7 +165,9 @@ TEST_F(SaveAsTest, AFailedSaveSaysSoAndKeepsTheDocumentsName)
 {
     StartApp(&m_profile);
     RunExample();
-    const QString path = TempPath("no-such-folder/answers.txt");
+    // A folder where no file can be made, not even by root (a folder that is not there
+    // is refused by the dialog itself).
+    const QString path = "/proc/pairo-answers.txt";
     AnswerSaveDialog(path);
     ExpectMessageBox("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
     Frame().SendCommand(ID_FILE_SAVE_AS);

@@ -23,9 +23,6 @@ enum class EExtendedInputError {
     NoStockFile,  // 在庫リスト chosen without a file
 };
 
-// The tolerance of a stock-list value that names none, when none is given for all.
-inline constexpr double kStockListTolerance = 5.0;
-
 // What one extended run searches, as read from the bar and the operation bar.
 struct CExtendedRequest {
     EExtendedInputError m_eError = EExtendedInputError::None;
@@ -36,7 +33,7 @@ struct CExtendedRequest {
     CValueRange m_range;
     std::vector<double> m_exclusions;
     double m_dTolerance = -1.0;  // percent for every part; negative: the series' or list's own
-    double m_dStockTolerance = kStockListTolerance;  // a stock value's without one of its own
+    double m_dStockTolerance = STOCK_DEFAULT_TOLERANCE;  // a stock value's without one of its own
     bool m_bTolerance = false;   // the table shows the worst case (a tolerance or the filter)
 };
 
