@@ -92,8 +92,9 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
 
     if (!Trim(bar.strMin).empty()) {
+        // 0 is no lower bound, as on the command line.
         const std::optional<double> min = ReadResistorText(bar.strMin);
-        if (!min || !(*min > 0.0))
+        if (!min || !(*min >= 0.0))
             return bad();
         request.m_range.m_dMin = *min;
     }
