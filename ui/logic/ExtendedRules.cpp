@@ -93,7 +93,8 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
 
     if (!Trim(bar.strMin).empty()) {
         // 0 is no lower bound, as on the command line.
-        const std::optional<double> min = ReadResistorText(bar.strMin);
+        const std::optional<double> zero = ReadWholeNumber(bar.strMin, "");
+        const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
             return bad();
         request.m_range.m_dMin = *min;
