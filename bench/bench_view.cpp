@@ -165,7 +165,7 @@ void BM_Fill999ExtendedRowsPaintedOneByOne(benchmark::State& state)
     auto* doc = static_cast<CPairoDoc*>(frame.GetActiveDocument());
     doc->m_bExtTolerance = true;
     // The outcome sets the extended columns; each timed refill is the re-sort's.
-    program.View().OnUpdate(nullptr, kExtHintFirst + NET_FOUND, &rows);
+    program.View().OnUpdate(nullptr, static_cast<long>(kExtHintFirst) + NET_FOUND, &rows);
     QCoreApplication::processEvents();
     const long long paintedBefore = program.List().PaintedRows();
     for (auto _ : state) {

@@ -75,7 +75,7 @@ TEST_F(UiTest, TheExtendedTableHasPairoClisAnswersInItsOrder)
             // The table shows them as the base table shows values.
             EXPECT_EQ(table[i][0], records[i + 1][0]) << i;
             std::string r1;
-            FormatEng(r1, "%.1f", Number(records[i + 1][1]));
+            FormatEng(r1, "%.3f", Number(records[i + 1][1]));
             EXPECT_EQ(table[i][1], r1) << i;
         }
         EXPECT_EQ(frame.m_strFound, std::to_string(rows.size()) + " 組見つかりました。");
@@ -182,8 +182,8 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
     WriteAll(path, "# 在庫\n4k7\n10k, 1%\n");
     Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
     ASSERT_GE(View(frame).GetItemCount(), 1);
-    EXPECT_EQ(AllRows(frame)[0][1], "4.7k");
-    EXPECT_EQ(AllRows(frame)[0][2], "10.0k");
+    EXPECT_EQ(AllRows(frame)[0][1], "4.700k");
+    EXPECT_EQ(AllRows(frame)[0][2], "10.000k");
 
     // A file that is gone: its name, no line.
     QFile::remove(path);

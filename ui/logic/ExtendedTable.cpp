@@ -78,7 +78,7 @@ std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const s
         case EExtColumn::Shape: text = ShapeText(answer); break;
         case EExtColumn::Resistor:
             if (column.m_nIndex < answer.m_nCount)
-                FormatEng(text, "%.1f", answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
+                FormatEng(text, "%.3f", answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
             break;
         case EExtColumn::Value: FormatEng(text, "%.3f", answer.m_dValue); break;
         case EExtColumn::Error: text = FormatText("%+7.3f %%", {answer.m_dError}); break;

@@ -28,8 +28,9 @@ std::vector<std::string> ExtendedCaptions(const std::vector<CExtColumn>& columns
 // Pixels, so that the widest table (four resistors and a tolerance) fits a window of
 // about 830 pixels.
 int ExtendedColumnWidth(const CExtColumn& column);
-// Resistors and worst-case values as the base table shows resistors and values (k/M,
-// one and three decimals); errors with a sign and three decimals.
+// Values as the base table shows its calculated values (k/M, three decimals), resistors
+// too: E96 and E192 have three significant digits, which one decimal would cut (1.43k
+// and 1.40k both as "1.4k"). Errors with a sign and three decimals.
 std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const std::vector<CExtColumn>& columns);
 
 // The rows in the order of `column` (ascending for sortDir +1, descending otherwise),

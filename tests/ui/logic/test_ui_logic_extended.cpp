@@ -173,9 +173,11 @@ TEST(ExtendedTable, ColumnsCaptionsAndCells)
 
     const CNetworkAnswer a = Answer(2, {4700.0, 330.0, 0, 0}, 5030.0, 0.6, 1.234);
     EXPECT_EQ(ExtendedCellTexts(a, ExtendedColumns(3, true)),
-              (std::vector<std::string>{ShapeText(a), "4.7k", "330.0 ", "", "5.030k", " +0.600 %", "4.980k", "5.080k",
+              (std::vector<std::string>{ShapeText(a), "4.700k", "330.000 ", "", "5.030k", " +0.600 %", "4.980k", "5.080k",
                                         "  1.234 %"}));
     EXPECT_EQ(ResistorsUsed({a, Answer(1, {10.0, 0, 0, 0}, 10.0, 0.0)}), 2);
+    // E96 values keep their third digit.
+    EXPECT_EQ(ExtendedCellTexts(Answer(1, {1430.0, 0, 0, 0}, 1430.0, 0.0), ExtendedColumns(1, false))[1], "1.430k");
     EXPECT_EQ(ResistorsUsed({}), 1);
 }
 
