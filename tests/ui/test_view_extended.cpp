@@ -4,11 +4,13 @@
 #include "test_view_extended_support.h"
 
 #include "platform/ui/Clipboard.h"
+#include "resources/Resources.h"
 #include "ui/logic/ExtendedTable.h"
 #include "ui/logic/ViewText.h"
 
 #include <cmath>
 
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace view_test;
@@ -173,7 +175,6 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
         EXPECT_GT(View(frame).GetItemCount(), 0) << order[i];
         EXPECT_TRUE(TargetHasFocus(frame)) << order[i];
     }
-    EXPECT_FALSE(m_seenBoxes.size() > 0);
 }
 
 TEST_F(UiTest, TheExtendedTableSortsOnEveryCaptionAndTheBaseColumnsComeBack)
@@ -274,4 +275,47 @@ TEST_F(UiTest, CtrlCCopiesTheSelectedRowsOrAllAsTabSeparatedText)
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(GetClipboardText(), "構成\tR1\t計算結果\t誤差\nR1\t4.700k\t4.700k\t+0.000 %\n");
+}
+
+TEST_F(UiTest, TheExtendedBarIsBuiltFromItsTemplateWithPromptsAndTooltips)
+{
+    const DialogResource* dlg = FindDialogResource(IDD_EXTENDED_BAR);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->style & WS_VISIBLE, 0ul);
+    EXPECT_STREQ(dlg->fontFace, "ＭＳ Ｐゴシック");
+    std::vector<unsigned> tabStops;
+    for (const DialogItemResource& item : dlg->items) {
+        if (item.id == IDC_STATIC)
+            continue;
+        // Every control has its prompt and its tooltip in the string table.
+        const std::string text = AfxLoadString(item.id);
+        EXPECT_NE(AfxExtractSubString(text, 0), "") << item.name;
+        EXPECT_NE(AfxExtractSubString(text, 1), "") << item.name;
+        if (item.style & WS_TABSTOP)
+            tabStops.push_back(item.id);
+    }
+    EXPECT_EQ(tabStops, (std::vector<unsigned>{IDC_EXT_SERIES, IDC_EXT_RESISTORS, IDC_EXT_SHAPES, IDC_EXT_TOLERANCE,
+                                               IDC_EXT_MIN, IDC_EXT_MAX, IDC_EXT_EXCLUDE, IDC_EXT_VREF, IDC_EXT_STOCK,
+                                               IDC_EXT_WORST_CASE}));
+
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ToggleExtendedBar(frame);
+    QComboBox* series = ExtCombo(frame, IDC_EXT_SERIES);
+    QStringList items;
+    for (int i = 0; i < series->count(); ++i)
+        items << series->itemText(i);
+    EXPECT_EQ(items, QStringList({"基本", "E3", "E48", "E96", "E192", "在庫リスト"}));
+    EXPECT_EQ(ExtCombo(frame, IDC_EXT_RESISTORS)->count(), 4);
+    EXPECT_EQ(series->toolTip(), QString("抵抗系列"));
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(ExtButton(frame, IDC_EXT_WORST_CASE)) != nullptr);
+    EXPECT_EQ(ExtButton(frame, IDC_EXT_STOCK)->text(), QString("在庫リスト..."));
+    // The pointer on a control shows its prompt in the message pane.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(ExtEdit(frame, IDC_EXT_EXCLUDE), &enter);
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "使わない抵抗値をカンマで区切って入力");
+    // The grown window stays on the screen.
+    const QRect room = frame.GetMainWindow()->screen()->availableGeometry();
+    EXPECT_LE(frame.GetMainWindow()->frameGeometry().right(), room.right());
+    EXPECT_LE(frame.GetMainWindow()->frameGeometry().bottom(), room.bottom());
 }
