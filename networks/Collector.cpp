@@ -72,27 +72,32 @@ void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
 void CCollector::Prune()
 {
     const std::size_t n = static_cast<std::size_t>(m_query.m_nBest);
-    std::vector<double> errors;
-    if (m_bDecadeCopies) {
-        // The best error of each class: the N-th best of those bounds what a kept copy can
-        // have, give or take the spread of the copies.
-        std::map<std::array<long long, 9>, double> best;
-        for (const CCandidate& c : m_candidates) {
-            auto [it, bNew] = best.emplace(c.m_class, c.m_dAbsError);
-            if (!bNew)
-                it->second = std::min(it->second, c.m_dAbsError);
-        }
+    if (!m_bDecadeCopies) {
+        // The order is total: the N first are the answers so far, ties on the error included.
+        std::nth_element(m_candidates.begin(), m_candidates.begin() + (n - 1), m_candidates.end(),
+                         [](const CCandidate& a, const CCandidate& b) { return AnswerBefore(a.m_answer, b.m_answer); });
+        m_candidates.resize(n);
+        double bound = 0.0;
+        for (const CCandidate& c : m_candidates)
+            bound = std::max(bound, c.m_dAbsError);
+        SetBound(std::min(bound, m_dBound));
+        return;
+    }
+    // The best error of each class: the N-th best of those bounds what a kept copy can
+    // have, give or take the spread of the copies.
+    std::map<std::array<long long, 9>, double> best;
+    for (const CCandidate& c : m_candidates) {
+        auto [it, bNew] = best.emplace(c.m_class, c.m_dAbsError);
+        if (!bNew)
+            it->second = std::min(it->second, c.m_dAbsError);
+    }
+    if (best.size() >= n) {
+        std::vector<double> errors;
+        errors.reserve(best.size());
         for (const auto& [key, e] : best)
             errors.push_back(e);
-    } else {
-        for (const CCandidate& c : m_candidates)
-            errors.push_back(c.m_dAbsError);
-    }
-    if (errors.size() >= n) {
         std::nth_element(errors.begin(), errors.begin() + (n - 1), errors.end());
-        double bound = errors[n - 1];
-        if (m_bDecadeCopies)
-            bound += kCopySpread;
+        const double bound = errors[n - 1] + kCopySpread;
         if (bound < m_dBound)
             SetBound(bound);
         std::erase_if(m_candidates, [&](const CCandidate& c) { return !(c.m_dAbsError <= m_dBound); });

@@ -66,16 +66,26 @@ void CompleteBySingle(const CSearch& s, int shape)
         std::size_t j = std::partition_point(v.begin() + j0, v.end(), [&](double b) {
             return Combine<F>(a, b, v.back()) < s.collector.Low();
         }) - v.begin();
+        // The first completion for R2 = v[j]: it moves down as R2 grows, so from the first
+        // binary search on it is found by stepping down from where it was.
+        std::size_t k = n;
         for (; j < n; ++j) {
             const double b = v[j];
             if (Combine<F>(a, b, b) > s.collector.High())
                 break;
-            auto k = std::partition_point(v.begin() + j, v.end(), [&](double c) {
-                return Combine<F>(a, b, c) < s.collector.Low();
-            });
-            for (; k != v.end() && Combine<F>(a, b, *k) <= s.collector.High(); ++k)
-                s.collector.Offer(shape, static_cast<int>(i), static_cast<int>(j),
-                                  static_cast<int>(k - v.begin()));
+            if (k == n) {
+                k = std::partition_point(v.begin() + j, v.end(), [&](double c) {
+                    return Combine<F>(a, b, c) < s.collector.Low();
+                }) - v.begin();
+            } else {
+                while (k > j && Combine<F>(a, b, v[k - 1]) >= s.collector.Low())
+                    --k;
+                k = std::max(k, j);
+                while (k < n && Combine<F>(a, b, v[k]) < s.collector.Low())
+                    ++k;
+            }
+            for (std::size_t c = k; c < n && Combine<F>(a, b, v[c]) <= s.collector.High(); ++c)
+                s.collector.Offer(shape, static_cast<int>(i), static_cast<int>(j), static_cast<int>(c));
         }
     }
 }

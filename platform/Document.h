@@ -54,7 +54,8 @@ public:
     // the document string.
     virtual bool GetSaveFileType(std::string& filterName, std::string& filterExt) const;
     virtual bool OnNewDocument();
-    // Opening a file names the document after it; the system reads nothing from it.
+    // Opening a file names the document after it; the system reads nothing from it. False
+    // (the name unchanged) when there is no file at `path` that could be read.
     virtual bool OnOpenDocument(const std::string& path);
 
     const std::string& GetPathName() const { return m_strPathName; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test: the normal build,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks
-# once each, the Debian package (built, checked, installed and removed again), and a
-# bounded fuzzing run of the number reader and writer.
+# once each, the Debian package (built, checked, installed and removed again), and
+# bounded fuzzing runs of the number reader and writer and of the stock-list reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -37,5 +37,8 @@ cmake --build build-fuzz -j "$jobs"
 corpus=$(mktemp -d)
 cp fuzz/corpus_valuetext/* "$corpus"/
 ./build-fuzz/fuzz/fuzz_valuetext -max_total_time="${PAIRO_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 "$corpus"
+stock_corpus=$(mktemp -d)
+cp fuzz/corpus_stocklist/* "$stock_corpus"/
+./build-fuzz/fuzz/fuzz_stocklist -max_total_time="${PAIRO_FUZZ_STOCK_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 "$stock_corpus"
 
 echo "== all tests passed"

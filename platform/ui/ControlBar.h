@@ -5,7 +5,6 @@
 #include <memory>
 
 class CFrameWnd;
-class QObject;
 
 // Control-bar styles: docking sides, tooltips and fly-by prompts.
 enum : unsigned long {

@@ -351,7 +351,8 @@ void CListCtrlWidget::paintEvent(QPaintEvent* event)
             const int w = m_pHeader->sectionSize(c);
             if (x + w < dirty.left() || x > dirty.right() || w <= 2 * kCellMargin)
                 continue;
-            painter.setPen(pal.color(QPalette::Active, selected && c == 0 ? QPalette::HighlightedText : QPalette::Text));
+            const bool highlighted = selected && c == 0;
+            painter.setPen(pal.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::Text));
             const QRect cell(x + kCellMargin, rowRect.top(), w - 2 * kCellMargin, rowHeight);
             const QString text = fontMetrics().elidedText(row.cells[static_cast<std::size_t>(c)], Qt::ElideRight, cell.width());
             painter.drawText(cell, int(m_align[static_cast<std::size_t>(c)] | Qt::AlignVCenter) | Qt::TextSingleLine, text);

@@ -60,6 +60,6 @@ bool DoSaveAs(CDocument& doc, const std::string& filterName, const std::string& 
         AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_SAVE_DOC), MB_ICONEXCLAMATION);
         return false;
     }
-    doc.SetPathName(path);
-    return true;
+    // A document that wrote nothing (it said why) left the disk and its name as they were.
+    return result.stored;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/WindowRules.h"
 #include "resources/AfxRes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QIdentityProxyModel>
 #include <QLayout>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
 
@@ -133,6 +135,21 @@ void CSaveFileDialog::accept()
             if (const std::size_t at = text.find("%1"); at != std::string::npos)
                 text.replace(at, 2, ToUtf8(QDir::toNativeSeparators(chosen.absolutePath())));
             AfxMessageBox(text, MB_ICONEXCLAMATION);
+            return;
+        }
+        // Qt's own question, asked in a box with the modal frame's caption.
+        if (chosen.isFile() && !testOption(QFileDialog::DontConfirmOverwrite)) {
+            const QString question =
+                QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(chosen.fileName());
+            QMessageBox box(QMessageBox::Warning, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+            box.setWindowFlags(ModalFrameFlags());
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes)
+                return;
+            setOption(QFileDialog::DontConfirmOverwrite, true);
+            QFileDialog::accept();
+            setOption(QFileDialog::DontConfirmOverwrite, false);
             return;
         }
     }

@@ -89,8 +89,8 @@ bool CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
-    if (auto* settings = dynamic_cast<CSettingsProfile*>(m_pProfile))
-        settings->Flush();
+    if (m_pProfile != nullptr)
+        m_pProfile->Flush();
     return 0;
 }
 
@@ -190,6 +190,15 @@ void CWinApp::OnAppExit()
 {
     if (m_pMainWnd != nullptr && m_pMainWnd->GetWidget() != nullptr)
         m_pMainWnd->GetWidget()->close();
+}
+
+int AfxWinMain(CWinApp& app)
+{
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    return QCoreApplication::exec();
 }
 
 void CWinApp::OnMainWindowClosed()

@@ -97,3 +97,8 @@ private:
 
 CWinApp* AfxGetApp();
 CFrameWnd* AfxGetMainWnd();
+
+// The program's run on its application object: InitInstance, then the event loop until
+// the main window closes. A start-up that fails ends at once, through ExitInstance, with
+// the exit status 1.
+int AfxWinMain(CWinApp& app);

@@ -39,6 +39,13 @@ std::string ReadAll(int fd)
     return text;
 }
 
+// The reader of the pipe is gone before the program's first write.
+void CloseReader(int (&fds)[2])
+{
+    close(fds[0]);
+    fds[0] = -1;
+}
+
 // Runs the program with `args`; standard error always goes to a pipe that is read here.
 ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
 {
@@ -52,7 +59,10 @@ ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
     case EStdout::BrokenPipe:
         EXPECT_EQ(pipe(outPipe), 0);
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-        posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+        if (how == EStdout::Pipe)
+            posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+        else
+            CloseReader(outPipe);
         break;
     case EStdout::DevFull:
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
@@ -63,10 +73,6 @@ ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
     }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
-    if (how == EStdout::BrokenPipe) {
-        close(outPipe[0]);  // the reader is gone before the first write
-        outPipe[0] = -1;
-    }
 
     std::vector<std::string> argv_{PAIRO_CLI_PATH};
     argv_.insert(argv_.end(), args.begin(), args.end());

@@ -130,7 +130,10 @@ TEST_F(FocusTest, WhenTheFocusComesBackToTheTargetBoxItsTextIsSelected)
         const char* target;
         const char* message;  // the outcome's message; none: answers
     };
-    const Case cases[] = {{"5k", nullptr}, {"abc", "計算できません\n計算条件を見直してください\n目標値： 0.000 "}};
+    const Case cases[] = {
+        {"5k", nullptr},
+        {"abc", "計算できません\n計算条件を見直してください\n目標値： 0.000 "},
+    };
     for (const Case& c : cases) {
         if (c.message != nullptr)
             ExpectMessageBox(c.message);

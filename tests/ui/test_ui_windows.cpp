@@ -70,6 +70,14 @@ TEST_F(WindowsTest, AMessageBoxIsOwnedByTheMainWindowAndCentredOnIt)
          [] { AfxMessageBox("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。", MB_ICONEXCLAMATION); }},
         {"a calculation's message", [] {},
          [this] { Calculate(Frame(), {kSeries, "abc", IDC_E6, "1.0"}); }},
+        {"a failed save, after its dialog", [this] { Calculate(Frame(), {kSeries, "5k", IDC_E6, "1.0"}); },
+         [this] {
+             WhenModal(kSaveAsDialogName, [](QWidget* w) {
+                 w->findChild<QLineEdit*>("fileNameEdit")->setText("/proc/pairo-answers.txt");
+                 QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection);
+             });
+             Frame().SendCommand(ID_FILE_SAVE_AS);
+         }},
     };
     for (const Case& c : cases) {
         Main()->activateWindow();
@@ -92,6 +100,12 @@ TEST_F(WindowsTest, AMessageBoxIsOwnedByTheMainWindowAndCentredOnIt)
 TEST_F(WindowsTest, ModalWindowsHaveOnlyTheCloseBox)
 {
     UseRealMessageBoxes();
+    // The file dialog's question before it replaces a file.
+    const QString existing = TempPath("old.txt");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     struct Case {
         const char* objectName;
         std::function<void()> open;
@@ -100,7 +114,16 @@ TEST_F(WindowsTest, ModalWindowsHaveOnlyTheCloseBox)
         {kMessageBoxName, [] { AfxMessageBox("データがありません", MB_OK); }},
         {"IDD_ABOUTBOX", [this] { Frame().SendCommand(ID_APP_ABOUT); }},
         {kSaveAsDialogName, [this] { Frame().SendCommand(ID_FILE_SAVE_AS); }},
+        {"", [this, &existing] {
+             WhenModal(kSaveAsDialogName, [&existing](QWidget* w) {
+                 w->findChild<QLineEdit*>("fileNameEdit")->setText(existing);
+                 QMetaObject::invokeMethod(w, "accept", Qt::DirectConnection);  // asks, is answered No
+                 w->close();
+             });
+             Frame().SendCommand(ID_FILE_SAVE_AS);
+         }},
     };
+    Calculate(Frame(), {kSeries, "5k", IDC_E6, "1.0"});
     for (const Case& c : cases) {
         Qt::WindowFlags flags;
         WhenModal(c.objectName, [&flags](QWidget* w) {
@@ -145,6 +168,13 @@ TEST_F(WindowsTest, TheBarFloatsInItsOwnToolWindowAndDocksAgainOnADoubleClick)
     EXPECT_FALSE(Bar()->isWindow());
     EXPECT_EQ(Main()->toolBarArea(Bar()), Qt::TopToolBarArea);
     EXPECT_TRUE(Bar()->isVisible());
+
+    // Closed while the bar floats, the program stores its inputs as ever.
+    Frame().FloatControlBar(&Frame().m_wndOperateBar, CPoint(300, 320));
+    ASSERT_TRUE(Bar()->isFloating());
+    Combo(Frame(), IDC_CALC_TYPE).SetCurSel(3);
+    CloseApp();
+    EXPECT_EQ(Int(m_profile, "Settings", "CalcTypeNo"), 3);
 }
 
 TEST_F(WindowsTest, TheBarDraggedOutOfTheWindowFloatsInsteadOfSnappingBack)
