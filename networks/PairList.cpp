@@ -2,6 +2,33 @@
 #include "networks/PairList.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace {
+
+// Sorts by value, stably, as the bits of positive doubles order like the doubles: four
+// passes of a radix sort on 16 bits each, a pass skipped where every key shares its digit.
+void SortByValue(std::vector<CPair>& pairs)
+{
+    std::vector<CPair> other(pairs.size());
+    std::vector<std::uint32_t> count(1 << 16);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const CPair& p : pairs)
+            ++count[std::bit_cast<std::uint64_t>(p.m_dValue) >> shift & 0xFFFF];
+        if (count[std::bit_cast<std::uint64_t>(pairs.front().m_dValue) >> shift & 0xFFFF] == pairs.size())
+            continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : count)
+            sum += std::exchange(c, sum);
+        for (const CPair& p : pairs)
+            other[count[std::bit_cast<std::uint64_t>(p.m_dValue) >> shift & 0xFFFF]++] = p;
+        pairs.swap(other);
+    }
+}
+
+} // namespace
 
 std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel)
 {
@@ -15,6 +42,10 @@ std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel)
             pairs.push_back({bParallel ? (a * b) / (a + b) : a + b, i, j});
         }
     }
-    std::sort(pairs.begin(), pairs.end(), [](const CPair& x, const CPair& y) { return x.m_dValue < y.m_dValue; });
+    // Short lists sort faster by comparison than by the radix sort's tables.
+    if (pairs.size() > (1u << 17))
+        SortByValue(pairs);
+    else
+        std::stable_sort(pairs.begin(), pairs.end(), [](const CPair& x, const CPair& y) { return x.m_dValue < y.m_dValue; });
     return pairs;
 }

@@ -62,6 +62,25 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
     const double vref = kind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
     const int n = static_cast<int>(values.m_values.size());
     std::vector<CNetworkAnswer> found;
+    // A resistance's best N are the first N in the order, kept in a heap whose top is the
+    // worst of them, so that millions of answers within the limit need no memory. Ratio and
+    // gain answers are all kept, since their copies are merged first.
+    const bool bHeap = kind == ETargetKind::Resistance && query.m_nBest > 0;
+    const std::size_t best = static_cast<std::size_t>(query.m_nBest);
+    auto keep = [&](const CNetworkAnswer& a) {
+        if (!bHeap) {
+            found.push_back(a);
+            return;
+        }
+        if (found.size() == best && !AnswerBefore(a, found.front()))
+            return;
+        found.push_back(a);
+        std::push_heap(found.begin(), found.end(), AnswerBefore);
+        if (found.size() > best) {
+            std::pop_heap(found.begin(), found.end(), AnswerBefore);
+            found.pop_back();
+        }
+    };
     for (int shape = 0; shape < NET_SHAPE_COUNT; ++shape) {
         if (!Wanted(query, shape))
             continue;
@@ -95,7 +114,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 if (query.m_bWorstCase)
                     FillWorstCase(kind, query.m_dTarget, vref, a);
                 if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
-                    found.push_back(a);
+                    keep(a);
             }
             int k = count - 1;
             while (k >= 0 && index[k] == n - 1)
