@@ -33,6 +33,9 @@ bool CMainFrame::CreateExtendedBar()
     DockControlBarInNewRow(&m_wndExtendedBar);
     // The bar has no button of its own for Enter: it runs the operation bar's 実行.
     m_wndExtendedBar.SetDefaultCommand(IDC_EXECUTE);
+    // Tab goes from 実行 on into the extended bar and from its last control back.
+    m_wndOperateBar.LinkTabOrder(&m_wndExtendedBar);
+    m_wndExtendedBar.LinkTabOrder(&m_wndOperateBar);
     ShowControlBar(&m_wndExtendedBar, false);
     return true;
 }

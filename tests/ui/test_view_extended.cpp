@@ -153,7 +153,7 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
     const std::vector<std::string> order = {"IDC_EXT_SERIES",  "IDC_EXT_RESISTORS", "IDC_EXT_SHAPES",
                                             "IDC_EXT_TOLERANCE", "IDC_EXT_MIN",     "IDC_EXT_MAX",
                                             "IDC_EXT_EXCLUDE", "IDC_EXT_VREF",      "IDC_EXT_STOCK",
-                                            "IDC_EXT_WORST_CASE", "IDC_EXT_SERIES"};
+                                            "IDC_EXT_WORST_CASE", "IDC_CALC_TYPE"};
     QWidget* first = ExtCombo(frame, IDC_EXT_SERIES);
     first->setFocus();
     std::vector<std::string> seen{QApplication::focusWidget()->objectName().toStdString()};
@@ -162,6 +162,19 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
         seen.push_back(QApplication::focusWidget()->objectName().toStdString());
     }
     EXPECT_EQ(seen, order);
+    // From 実行 the keyboard goes on into the extended bar, and Shift+Tab back.
+    QWidget* execute = Button(frame, IDC_EXECUTE);
+    execute->setFocus();
+    QTest::keyClick(execute, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("IDC_EXT_SERIES"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("IDC_EXECUTE"));
+    // Hidden, the operation bar's own round is as before.
+    ToggleExtendedBar(frame);
+    execute->setFocus();
+    QTest::keyClick(execute, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString("IDC_CALC_TYPE"));
+    ToggleExtendedBar(frame);
 
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget* control = ExtBar(frame).GetContents()->findChild<QWidget*>(QString::fromStdString(order[i]));
