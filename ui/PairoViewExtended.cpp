@@ -27,17 +27,8 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
         refusal = NoStockFileMessage();
     } else if (request.m_eError == EExtendedInputError::BadInput) {
         refusal = OutcomeMessage(CALC_CANNOT, doc->m_dTarget);
-    } else if (request.m_bStock) {
-        CStockError error;
-        if (ReadStockFile(request.m_strStockFile, request.m_dStockTolerance, values, error)) {
-            if (request.m_dTolerance >= 0.0)  // one tolerance given for all replaces the list's own
-                SetAllTolerances(values, request.m_dTolerance);
-            NarrowValueSet(values, request.m_range, request.m_exclusions);
-        } else {
-            refusal = StockErrorMessage(error);
-        }
-    } else {
-        values = MakeSeriesSet(request.m_eSeries, request.m_range, request.m_exclusions, request.m_dTolerance);
+    } else if (CStockError error; !LoadValueSet(ValueSourceOf(request), values, error)) {
+        refusal = StockErrorMessage(error);
     }
     if (refusal) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.

@@ -43,16 +43,6 @@ std::optional<ESeries> SeriesOfPosition(int position, int baseSeries)
     }
 }
 
-ETargetKind KindOfPattern(int calcType)
-{
-    switch (calcType) {
-    case CALC_TYPE_INVERTING: return ETargetKind::Inverting;
-    case CALC_TYPE_NONINVERTING: return ETargetKind::NonInverting;
-    case CALC_TYPE_DIVIDER: return ETargetKind::Divider;
-    default: return ETargetKind::Resistance;  // 直列, 並列, and no pattern as 並列
-    }
-}
-
 } // namespace
 
 bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
@@ -87,7 +77,6 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
             return bad();
         request.m_dTolerance = *tolerance;
-        request.m_dStockTolerance = *tolerance;
     }
     request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
 
@@ -122,13 +111,12 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     }
 
     CNetworkQuery& query = request.m_query;
-    query.m_eKind = KindOfPattern(calcType);
+    query.m_eKind = TargetKindOfPattern(calcType);
     query.m_dTarget = target;
     query.m_dErrLimit = errLimit;
     query.m_nMaxResistors = bar.nResistors;
     query.m_bWorstCase = bar.bWorstCase;
-    if (query.m_eKind == ETargetKind::Resistance && bar.nShapes == 1)
-        query.m_eShapes = calcType == CALC_TYPE_SERIES ? EShapes::SeriesOnly : EShapes::ParallelOnly;
+    query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
     if (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty()) {
         const std::optional<double> vref = ReadWholeNumber(bar.strVref, "Vv");
         if (!vref || !(*vref > 0.0))
@@ -136,6 +124,35 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         query.m_dVref = *vref;
     }
     return request;
+}
+
+CValueSource ValueSourceOf(const CExtendedRequest& request)
+{
+    CValueSource source;
+    source.m_eSeries = request.m_eSeries;
+    if (request.m_bStock)
+        source.m_strStockFile = request.m_strStockFile;
+    source.m_range = request.m_range;
+    source.m_exclusions = request.m_exclusions;
+    source.m_dTolerance = request.m_dTolerance;
+    return source;
+}
+
+ETargetKind TargetKindOfPattern(int calcType)
+{
+    switch (calcType) {
+    case CALC_TYPE_INVERTING: return ETargetKind::Inverting;
+    case CALC_TYPE_NONINVERTING: return ETargetKind::NonInverting;
+    case CALC_TYPE_DIVIDER: return ETargetKind::Divider;
+    default: return ETargetKind::Resistance;  // 直列, 並列, and no pattern as 並列
+    }
+}
+
+EShapes ShapesOfPattern(int calcType, bool patternOnly)
+{
+    if (!patternOnly || TargetKindOfPattern(calcType) != ETargetKind::Resistance)
+        return EShapes::All;
+    return calcType == CALC_TYPE_SERIES ? EShapes::SeriesOnly : EShapes::ParallelOnly;
 }
 
 long ExtendedOutcomeCode(int netOutcome)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "networks/NetworkSearch.h"
+#include "networks/ValueSource.h"
 #include "networks/ValueSet.h"
 #include "settings/ExtendedInputs.h"
 
@@ -33,7 +34,6 @@ struct CExtendedRequest {
     CValueRange m_range;
     std::vector<double> m_exclusions;
     double m_dTolerance = -1.0;  // percent for every part; negative: the series' or list's own
-    double m_dStockTolerance = STOCK_DEFAULT_TOLERANCE;  // a stock value's without one of its own
     bool m_bTolerance = false;   // the table shows the worst case (a tolerance or the filter)
 };
 
@@ -44,6 +44,14 @@ struct CExtendedRequest {
 // the tolerance and "V" after Vref); blank texts ask for nothing.
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
+
+// Where the request's values come from, for LoadValueSet.
+CValueSource ValueSourceOf(const CExtendedRequest& request);
+
+// The extended target of a base pattern (直列 and 並列 are both a resistance), and the
+// shapes it searches: every shape, or with `patternOnly` the pattern's own chain.
+ETargetKind TargetKindOfPattern(int calcType);
+EShapes ShapesOfPattern(int calcType, bool patternOnly);
 
 // The base result code whose message fits an outcome of the extended search.
 long ExtendedOutcomeCode(int netOutcome);
