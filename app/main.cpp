@@ -16,9 +16,5 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("pairo");
 
     CPairoApp theApp;
-    if (!theApp.InitInstance()) {
-        theApp.ExitInstance();
-        return 1;
-    }
-    return app.exec();
+    return AfxWinMain(theApp);
 }

@@ -1,5 +1,8 @@
 #include "platform/Document.h"
 
+#include <QFileInfo>
+#include <QString>
+
 #include <algorithm>
 
 CView::~CView()
@@ -65,6 +68,10 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const std::string& path)
 {
+    // Asked of the file system rather than by opening: a FIFO would wait for a writer.
+    const QFileInfo file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (path.empty() || !file.exists() || file.isDir() || !file.isReadable())
+        return false;
     SetPathName(path);
     return true;
 }

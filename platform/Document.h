@@ -50,7 +50,8 @@ public:
 
     virtual void Serialize(CArchive& ar);
     virtual bool OnNewDocument();
-    // Opening a file names the document after it; the system reads nothing from it.
+    // Opening a file names the document after it; the system reads nothing from it. False
+    // (the name unchanged) when there is no file at `path` that could be read.
     virtual bool OnOpenDocument(const std::string& path);
 
     const std::string& GetPathName() const { return m_strPathName; }

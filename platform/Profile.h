@@ -21,6 +21,11 @@ public:
                                          std::string_view def = {}) = 0;
     virtual bool WriteProfileString(std::string_view section, std::string_view entry,
                                     std::string_view value) = 0;
+    // Writes pending changes out; false when the store could not be written. A store that
+    // holds everything in memory has nothing to write out.
+    virtual bool Flush() { return true; }
+    // Where the store lives (a file, a registry key), UTF-8, for messages; empty when in memory.
+    virtual std::string GetLocation() const { return {}; }
 };
 
 // Reads an integer as a profile stores it: the whole text is one decimal integer with an

@@ -93,7 +93,13 @@ bool CSettingsProfile::WriteProfileString(std::string_view section, std::string_
 bool CSettingsProfile::Flush()
 {
     m_pSettings->sync();
-    return m_pSettings->status() == QSettings::NoError;
+    // The status keeps the first error met, the reading included: a file that a person's
+    // edit made unreadable in part (FormatError) is still written. So an access error
+    // fails, and any earlier error is settled by asking whether the store can be written.
+    const QSettings::Status status = m_pSettings->status();
+    if (status == QSettings::AccessError)
+        return false;
+    return status == QSettings::NoError || m_pSettings->isWritable();
 }
 
 std::string CSettingsProfile::GetLocation() const

@@ -28,10 +28,10 @@ public:
                             std::string_view value) override;
 
     // Writes pending changes out and takes in changes made by others; false when the
-    // store could not be read or written.
-    bool Flush();
+    // store could not be written.
+    bool Flush() override;
     // The file (or registry path) behind the profile, UTF-8.
-    std::string GetLocation() const;
+    std::string GetLocation() const override;
 
 private:
     std::unique_ptr<QSettings> m_pSettings;

@@ -12,8 +12,10 @@ enum : unsigned {
     AFX_IDS_IDLEMESSAGE = 57345,
     AFX_IDS_SAVEFILE = 61441,
     AFX_IDS_ALLFILTER = 61442,
+    AFX_IDP_FAILED_TO_OPEN_DOC = 61697,
     AFX_IDP_FAILED_TO_SAVE_DOC = 61698,
     AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703,
+    AFX_IDP_PATH_NOT_FOUND = 61720,  // the save dialog's: a folder that is not there
 
     // Commands
     ID_FILE_SAVE_AS = 57604,

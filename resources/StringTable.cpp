@@ -34,8 +34,10 @@ constexpr StringEntry kStrings[] = {
     {ID_INDICATOR_FOUND, "Pairo"},
     {AFX_IDS_SAVEFILE, "名前を付けて保存"},
     {AFX_IDS_ALLFILTER, "すべてのﾌｧｲﾙ (*.*)"},
+    {AFX_IDP_FAILED_TO_OPEN_DOC, "ドキュメントを開けませんでした。"},
     {AFX_IDP_FAILED_TO_SAVE_DOC, "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"},
     {AFX_IDP_FAILED_TO_LAUNCH_HELP, "ﾍﾙﾌﾟの起動に失敗しました。"},
+    {AFX_IDP_PATH_NOT_FOUND, "%1\nパスが存在しません。\nパスが正しいかどうか確認してください。"},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -10,6 +10,7 @@ packages=(
   coinor-libcbc-dev
   fonts-noto-cjk
   xvfb xauth imagemagick openbox desktop-file-utils xdotool
+  dpkg-dev file lintian man-db bash-completion
 )
 
 missing=()

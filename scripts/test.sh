@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test: the normal build,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks
-# once each, and bounded fuzzing runs of the number reader and writer and of the stock-list
-# reader.
+# once each, the Debian package (built, checked, installed and removed again), and
+# bounded fuzzing runs of the number reader and writer and of the stock-list reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,6 +26,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAIRO_SANITIZE=ON -
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== the Debian package"
+bash scripts/check-package.sh
 
 echo "== fuzzing"
 rm -rf build-fuzz

@@ -1,5 +1,6 @@
 #include "settings/History.h"
 
+#include "platform/Cp932.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/ValueText.h"
 
@@ -21,9 +22,9 @@ std::vector<std::string> ReadHistory(IProfile& profile)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < kHistoryCount; ++i) {
-        std::string text = profile.GetProfileString(kSectionHistory, HistoryKey(i));
+        const std::string text = profile.GetProfileString(kSectionHistory, HistoryKey(i));
         if (!text.empty())
-            entries.push_back(std::move(text));
+            entries.push_back(Cp932Prefix(text, kHistoryEntryBytes));
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Sections, keys and defaults of the stored settings.
@@ -23,6 +24,8 @@ inline constexpr int kDefSortColumnNo = 0;
 
 // Hist0 (newest) to Hist9.
 inline constexpr int kHistoryCount = 10;
+// What the target box holds of an entry: 31 bytes of code page 932.
+inline constexpr std::size_t kHistoryEntryBytes = 31;
 
 // The main window has a fixed size.
 inline constexpr int kWindowWidth = 510;

@@ -80,6 +80,9 @@ void CMainFrame::OnClose()
     CPoint topLeft;
     if (GetNormalPosition(topLeft))
         WriteWindowPos(Profile(), {topLeft.x, topLeft.y});
+    // Lost inputs and history must not go unnoticed; the window closes all the same.
+    if (!Profile().Flush())
+        AfxMessageBox("設定を保存できませんでした。\n" + Profile().GetLocation(), MB_OK);
     CFrameWnd::OnClose();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <memory>
+
 class CFrameWnd;
 
 // Control-bar styles: docking sides, tooltips and fly-by prompts.
@@ -17,20 +19,36 @@ enum : unsigned long {
     CBRS_BOTTOM = CBRS_ALIGN_BOTTOM,
 };
 
-// A bar that the frame docks on one of its sides and shows or hides by its ID.
+// A bar that the frame docks on one of its sides and shows or hides by its ID. A bar
+// that may dock can also float: dropped outside the docks it stays in a small tool
+// window of its own; dragged back onto a dock, or double-clicked, it docks again where
+// it was docked last.
 class CControlBar : public CWnd {
 public:
+    CControlBar();
+    ~CControlBar() override;
+
     unsigned long GetBarStyle() const { return m_dwStyle; }
     void SetBarStyle(unsigned long dwStyle) { m_dwStyle = dwStyle; }
-    // The sides where the bar may dock.
-    virtual void EnableDocking(unsigned long dwDockStyle) { m_dwDockStyle = dwDockStyle; }
+    // The sides where the bar may dock; none (0) keeps it where it is, unable to float.
+    virtual void EnableDocking(unsigned long dwDockStyle);
     unsigned long GetDockStyle() const { return m_dwDockStyle; }
     // Shown or hidden as its own state, whatever the frame's visibility.
     bool IsBarVisible() const;
+    // In a tool window of its own rather than docked in the frame.
+    bool IsFloating() const;
+    // Floats the bar with its window's top-left corner at `point` (screen coordinates).
+    void Float(CPoint point);
+    // Docks a floating bar again where it was docked last.
+    void DockAgain();
     // The idle update of the bar's items through the frame's command route.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) = 0;
 
 protected:
     unsigned long m_dwStyle = 0;
     unsigned long m_dwDockStyle = 0;
+
+private:
+    class CDockFilter;
+    std::unique_ptr<CDockFilter> m_pDockFilter;
 };

@@ -95,6 +95,13 @@ QComboBox* CComboBox::GetComboBox() const
     return static_cast<QComboBox*>(GetWidget());
 }
 
+void CComboBox::SetFocus()
+{
+    CWnd::SetFocus();
+    if (QComboBox* combo = GetComboBox(); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->selectAll();
+}
+
 int CComboBox::GetCount() const
 {
     return GetComboBox() ? GetComboBox()->count() : 0;

@@ -70,6 +70,10 @@ public:
     std::string GetLBText(int nIndex) const;
     bool GetLBText(int nIndex, std::string& out) const;
 
+    // Takes the focus; an edit field selects its whole text, as the box does whenever
+    // it takes the focus, so that typing replaces the last entry.
+    void SetFocus() override;
+
     // The edit field's text, or the selected entry of a drop-down list.
     std::string GetWindowText() const override;
     void SetWindowText(std::string_view text) override;

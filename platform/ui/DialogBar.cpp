@@ -4,6 +4,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Strings.h"
+#include "platform/ui/WindowRules.h"
 #include "resources/AfxRes.h"
 #include "resources/Resources.h"
 
@@ -145,20 +146,6 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     return true;
 }
 
-void CDialogBar::EnableDocking(unsigned long dwDockStyle)
-{
-    CControlBar::EnableDocking(dwDockStyle);
-    Qt::ToolBarAreas areas;
-    if (dwDockStyle & CBRS_ALIGN_TOP) areas |= Qt::TopToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_BOTTOM) areas |= Qt::BottomToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_LEFT) areas |= Qt::LeftToolBarArea;
-    if (dwDockStyle & CBRS_ALIGN_RIGHT) areas |= Qt::RightToolBarArea;
-    if (QToolBar* bar = GetToolBar()) {
-        bar->setAllowedAreas(areas);
-        bar->setMovable(areas != Qt::NoToolBarArea);
-    }
-}
-
 QToolBar* CDialogBar::GetToolBar() const
 {
     return static_cast<QToolBar*>(GetWidget());
@@ -277,21 +264,21 @@ bool CDialogBar::PressDefaultButton()
 
 bool CDialogBar::MoveFocus(bool next)
 {
-    std::vector<QWidget*> stops;
+    // As the dialog manager does: from the focused control (a tab stop or not, such as a
+    // series button) on to the next enabled, visible tab stop in template order.
+    std::vector<bool> isStop;
+    int current = -1;
+    QWidget* focus = OwningControl(QApplication::focusWidget(), m_pContents);
     for (const auto& control : m_controls) {
         QWidget* w = control->GetWidget();
-        if (w->focusPolicy() == Qt::StrongFocus && w->isEnabled() && w->isVisible())
-            stops.push_back(w);
+        if (w == focus && focus != nullptr)
+            current = static_cast<int>(isStop.size());
+        isStop.push_back(w->focusPolicy() == Qt::StrongFocus && w->isEnabled() && w->isVisible());
     }
-    if (stops.empty())
+    const int target = NextTabStop(isStop, current, next);
+    if (target < 0)
         return false;
-    QWidget* current = OwningControl(QApplication::focusWidget(), m_pContents);
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(stops.size()); ++i)
-        if (stops[static_cast<std::size_t>(i)] == current)
-            index = i;
-    const int n = static_cast<int>(stops.size());
-    const int target = index < 0 ? (next ? 0 : n - 1) : (index + (next ? 1 : n - 1)) % n;
-    stops[static_cast<std::size_t>(target)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    m_controls[static_cast<std::size_t>(target)]->GetWidget()->setFocus(next ? Qt::TabFocusReason
+                                                                            : Qt::BacktabFocusReason);
     return true;
 }

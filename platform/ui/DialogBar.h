@@ -18,7 +18,6 @@ public:
     ~CDialogBar() override;
 
     bool Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned long nStyle, unsigned nID);
-    void EnableDocking(unsigned long dwDockStyle) override;
 
     // The control with the ID, or null.
     CWnd* GetDlgItem(unsigned nID) const;

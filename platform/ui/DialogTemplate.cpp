@@ -8,9 +8,13 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,7 +56,9 @@ private:
 };
 
 // A push button that centres its label on the whole button: a narrow template button
-// keeps its text readable when the fallback font is wider than the template's.
+// keeps its text readable when the fallback font is wider than the template's. With the
+// focus it shows a dotted frame inside its edge; the style's own sign of the focus looks
+// the same as the default button's outline.
 class CTemplateButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -66,8 +72,48 @@ protected:
         const QString label = option.text;
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        const QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        painter.setPen(text);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, label);
+        if (option.state & QStyle::State_HasFocus) {
+            constexpr int kInset = 3;
+            painter.setPen(QPen(text, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+        }
+    }
+};
+
+// Shift+F10 asks a text box for its edit menu, as the menu key and a right click do.
+class CEditMenuKey : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return false;
+        auto* edit = static_cast<QLineEdit*>(watched);
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QCoreApplication::sendEvent(edit, &request);
+        return true;
+    }
+};
+
+// The wheel turns a closed combo box only while it has the focus; otherwise it goes on
+// to the window below the pointer, as it does over any other control.
+class CFocusedWheel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+        return false;
     }
 };
 
@@ -121,7 +167,9 @@ std::unique_ptr<CWnd> CreateCombo(const DialogItemResource& item, QWidget* paren
     combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
     const bool editable = (item.style & CBS_TYPEMASK) == CBS_DROPDOWN;
     combo->setEditable(editable);
+    combo->installEventFilter(new CFocusedWheel(combo));
     if (editable) {
+        combo->lineEdit()->installEventFilter(new CEditMenuKey(combo->lineEdit()));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         if (!(item.style & CBS_AUTOHSCROLL))
@@ -139,6 +187,7 @@ std::unique_ptr<CWnd> CreateEdit(const DialogItemResource& item, QWidget* parent
 {
     auto* edit = new QLineEdit(ToQString(item.text), parent);
     edit->setFrame((item.style & WS_BORDER) != 0);
+    edit->installEventFilter(new CEditMenuKey(edit));
     if (!(item.style & ES_AUTOHSCROLL))
         edit->setValidator(new CFitWidthValidator(edit));
     auto wnd = std::make_unique<CEdit>();

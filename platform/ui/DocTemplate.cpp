@@ -1,6 +1,7 @@
 #include "platform/ui/DocTemplate.h"
 
 #include "platform/Document.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/SaveAs.h"
@@ -92,6 +93,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, bool b
         if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == m_pFrame.get())
             app->m_pMainWnd = nullptr;
         DestroyAll();
+        if (lpszPathName != nullptr)
+            AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_OPEN_DOC) + "\n" + lpszPathName, MB_ICONEXCLAMATION);
         return nullptr;
     }
     if (lpszPathName != nullptr)

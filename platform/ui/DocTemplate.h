@@ -40,7 +40,8 @@ public:
     unsigned GetResourceID() const { return m_nIDResource; }
 
     // Creates the document, its frame and view; with a path, the document is opened on
-    // it (named after it), else it is a new one. Null when any step fails.
+    // it (named after it), else it is a new one. Null when any step fails; a file that
+    // cannot be opened shows "ドキュメントを開けませんでした。" with its path.
     CDocument* OpenDocumentFile(const char* lpszPathName, bool bMakeVisible = true);
     // Closes the document: the frame goes away (after the current event), the document
     // is destroyed at once, and the application is told that its main window closed.

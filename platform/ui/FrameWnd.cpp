@@ -46,14 +46,18 @@ protected:
     void moveEvent(QMoveEvent* event) override
     {
         QMainWindow::moveEvent(event);
-        if (m_pFrame != nullptr)
+        if (m_pFrame != nullptr) {
             m_pFrame->FitFrameOnce();
+            m_pFrame->RememberNormalFrame();
+        }
     }
     void resizeEvent(QResizeEvent* event) override
     {
         QMainWindow::resizeEvent(event);
-        if (m_pFrame != nullptr)
+        if (m_pFrame != nullptr) {
             m_pFrame->FitFrameOnce();
+            m_pFrame->RememberNormalFrame();
+        }
     }
 
 private:
@@ -286,6 +290,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, unsigned nDockBarID)
     if (pBar == nullptr)
         return;
     AddControlBar(pBar);
+    pBar->DockAgain();
     auto* toolBar = qobject_cast<QToolBar*>(pBar->GetWidget());
     if (toolBar == nullptr)
         return;
@@ -298,10 +303,24 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, unsigned nDockBarID)
     GetMainWindow()->addToolBar(area, toolBar);
 }
 
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point)
+{
+    if (pBar != nullptr)
+        pBar->Float(point);
+}
+
 void CFrameWnd::ShowControlBar(CControlBar* pBar, bool bShow, bool)
 {
-    if (pBar != nullptr && pBar->GetWidget() != nullptr)
-        pBar->GetWidget()->setVisible(bShow);
+    if (pBar == nullptr || pBar->GetWidget() == nullptr)
+        return;
+    QWidget* bar = pBar->GetWidget();
+    // A bar that goes with the focus in it hands the focus to the view, which the
+    // keyboard can always reach, rather than to nothing.
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = !bShow && focus != nullptr && (focus == bar || bar->isAncestorOf(focus));
+    bar->setVisible(bShow);
+    if (hadFocus && m_pActiveView != nullptr && m_pActiveView->GetWidget() != nullptr)
+        m_pActiveView->SetFocus();
 }
 
 CControlBar* CFrameWnd::GetControlBar(unsigned nID) const
@@ -419,6 +438,17 @@ void CFrameWnd::UpdateMenu(QMenu* menu)
     }
 }
 
+void CFrameWnd::RememberNormalFrame()
+{
+    // A window manager draws a maximised window with other (often no) borders; the
+    // restored rectangle is framed as the normal window was.
+    QMainWindow* main = GetMainWindow();
+    if (main == nullptr || (main->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    if (QWindow* window = main->windowHandle(); window != nullptr && !window->frameMargins().isNull())
+        m_normalFrame = window->frameMargins();
+}
+
 bool CFrameWnd::GetNormalPosition(CPoint& topLeft) const
 {
     QMainWindow* main = GetMainWindow();
@@ -433,9 +463,7 @@ bool CFrameWnd::GetNormalPosition(CPoint& topLeft) const
     QRect normal = main->normalGeometry();
     if (!normal.isValid())
         return false;
-    QMargins m;
-    if (QWindow* window = main->windowHandle())
-        m = window->frameMargins();
-    topLeft = {normal.left() - m.left(), normal.top() - m.top()};
+    // The normal window's own frame, not the one around the window as it is now.
+    topLeft = {normal.left() - m_normalFrame.left(), normal.top() - m_normalFrame.top()};
     return true;
 }

@@ -3,6 +3,8 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Wnd.h"
 
+#include <QMargins>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +62,8 @@ public:
     void AddControlBar(CControlBar* pBar);
     void EnableDocking(unsigned long dwDockStyle);
     void DockControlBar(CControlBar* pBar, unsigned nDockBarID = 0);
+    // Floats a bar that may dock in its own tool window at `point` (screen coordinates).
+    void FloatControlBar(CControlBar* pBar, CPoint point);
     void ShowControlBar(CControlBar* pBar, bool bShow, bool bDelay = false);
     CControlBar* GetControlBar(unsigned nID) const;
     bool OnBarCheck(unsigned nID);
@@ -83,6 +87,8 @@ public:
     // Left and top of the window's restored (normal) rectangle, frame included; false
     // when the window has no place yet.
     bool GetNormalPosition(CPoint& topLeft) const;
+    // Keeps the frame margins of the normal window, for GetNormalPosition.
+    void RememberNormalFrame();
 
     // Where the Num Lock state comes from; nothing means unknown (pane left blank).
     std::function<std::optional<bool>()> m_numLockSource;
@@ -104,4 +110,5 @@ private:
     CREATESTRUCT m_cs;
     bool m_bInClose = false;
     bool m_bFrameFitted = false;
+    QMargins m_normalFrame;
 };

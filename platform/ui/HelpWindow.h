@@ -5,7 +5,8 @@
 
 class QTextBrowser;
 
-// The help viewer: a top-level window (object name "HelpWindow") showing an HTML file.
+// The help viewer: a top-level window (object name "HelpWindow") showing an HTML file,
+// opened centred in the screen's free area and never larger than it.
 class CHelpWindow {
 public:
     CHelpWindow();
@@ -18,5 +19,6 @@ public:
     QTextBrowser* GetBrowser() const { return m_pBrowser.get(); }
 
 private:
+    void Place();
     std::unique_ptr<QTextBrowser> m_pBrowser;
 };

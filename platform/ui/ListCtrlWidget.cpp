@@ -79,7 +79,9 @@ CListCtrlWidget::CListCtrlWidget(QWidget* parent)
         viewport()->update();
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_pHeader, &QHeaderView::setOffset);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on a row takes the focus (mousePressEvent); a click on a caption does not,
+    // so the clicks that only choose the sort column leave the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
@@ -322,15 +324,20 @@ void CListCtrlWidget::paintEvent(QPaintEvent* event)
     for (int i = first; i <= last; ++i) {
         const Row& row = m_rows[static_cast<std::size_t>(i)];
         const QRect rowRect(0, RowTop(i), viewport()->width(), rowHeight);
+        // Without full-row select only the item's own cell, the first, shows the
+        // selection and the focus; the other columns are its sub-items.
+        const QRect itemRect(m_pHeader->sectionViewportPosition(0), rowRect.top(),
+                             ColumnCount() > 0 ? m_pHeader->sectionSize(0) : rowRect.width(), rowHeight);
         const bool selected = row.selected && focused;
         if (selected)
-            painter.fillRect(rowRect, pal.brush(QPalette::Active, QPalette::Highlight));
-        painter.setPen(pal.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter.fillRect(itemRect, pal.brush(QPalette::Active, QPalette::Highlight));
         for (int c = 0; c < ColumnCount() && c < static_cast<int>(row.cells.size()); ++c) {
             const int x = m_pHeader->sectionViewportPosition(c);
             const int w = m_pHeader->sectionSize(c);
             if (x + w < dirty.left() || x > dirty.right() || w <= 2 * kCellMargin)
                 continue;
+            const bool highlighted = selected && c == 0;
+            painter.setPen(pal.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::Text));
             const QRect cell(x + kCellMargin, rowRect.top(), w - 2 * kCellMargin, rowHeight);
             const QString text = fontMetrics().elidedText(row.cells[static_cast<std::size_t>(c)], Qt::ElideRight, cell.width());
             painter.drawText(cell, int(m_align[static_cast<std::size_t>(c)] | Qt::AlignVCenter) | Qt::TextSingleLine, text);
@@ -338,7 +345,7 @@ void CListCtrlWidget::paintEvent(QPaintEvent* event)
         if (focused && i == m_nFocus) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
-            option.rect = rowRect;
+            option.rect = itemRect;
             option.backgroundColor = pal.color(selected ? QPalette::Highlight : QPalette::Base);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
         }

@@ -11,8 +11,9 @@ class QHeaderView;
 
 // A list in report mode that paints only what changed: a row inserted below the visible
 // rows invalidates nothing but the scroll bar, a cell set outside them nothing at all.
-// Column captions are buttons that report clicks; several rows can be selected; the
-// selection shows while the list has the focus. It never sorts or edits by itself.
+// Column captions are buttons that report clicks (and take no focus); several rows can
+// be selected; a selected row shows it in its first cell while the list has the focus.
+// It never sorts or edits by itself.
 class CListCtrlWidget : public QAbstractScrollArea {
     Q_OBJECT
 public:

@@ -1,11 +1,31 @@
 #include "platform/ui/MessageBoxWidget.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/Strings.h"
+#include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+
+QWidget* MessageBoxOwner()
+{
+    // The modal window on top (a dialog that asked), else the main window, whichever
+    // window is active or none: the box opens centred on its owner.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible())
+        return modal;
+    if (CFrameWnd* frame = AfxGetMainWnd(); frame != nullptr && frame->GetWidget() != nullptr &&
+                                            frame->GetWidget()->isVisible())
+        return frame->GetWidget();
+    return QApplication::activeWindow();
+}
+
+Qt::WindowFlags ModalFrameFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
 
 int ShowMessageBoxWidget(std::string_view text, unsigned type, const std::string& caption)
 {
@@ -16,8 +36,9 @@ int ShowMessageBoxWidget(std::string_view text, unsigned type, const std::string
     case 0x40u: icon = QMessageBox::Information; break;
     default: break;
     }
-    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, MessageBoxOwner());
     box.setObjectName(kMessageBoxName);
+    box.setWindowFlags(ModalFrameFlags());
     box.setTextFormat(Qt::PlainText);
     // Over the box the pointer is an arrow, even under a wait cursor.
     QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));

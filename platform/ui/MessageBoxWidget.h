@@ -1,10 +1,21 @@
 #pragma once
 
+#include <Qt>
+
 #include <string>
 #include <string_view>
 
+class QWidget;
+
+// The owner of a box or dialog that the program opens: the modal window on top, else
+// the main window (visible), else the active window.
+QWidget* MessageBoxOwner();
+// A modal frame's caption: the title and only the close box, no minimise or maximise.
+Qt::WindowFlags ModalFrameFlags();
+
 // Shows `text` in a modal Qt message box (object name "AfxMessageBox") captioned
-// `caption`; a box that names no icon gets the exclamation mark. Returns IDOK.
+// `caption`, owned by MessageBoxOwner() and centred on it; a box that names no icon gets
+// the exclamation mark. Returns IDOK.
 int ShowMessageBoxWidget(std::string_view text, unsigned type, const std::string& caption);
 
 inline constexpr const char* kMessageBoxName = "AfxMessageBox";

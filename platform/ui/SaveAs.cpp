@@ -3,6 +3,7 @@
 #include "platform/Document.h"
 #include "platform/MessageBox.h"
 #include "platform/SafeSave.h"
+#include "platform/ui/SaveDialog.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/AfxRes.h"
@@ -31,9 +32,8 @@ QString ProposedName(const CDocument& doc, const std::string& filterExt)
 
 bool DoSaveAs(CDocument& doc, const std::string& filterName, const std::string& filterExt, QWidget* parent)
 {
-    QFileDialog dialog(parent, ToQString(AfxLoadString(AFX_IDS_SAVEFILE)));
+    CSaveFileDialog dialog(parent, ToQString(AfxLoadString(AFX_IDS_SAVEFILE)));
     dialog.setObjectName(kSaveAsDialogName);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -60,6 +60,6 @@ bool DoSaveAs(CDocument& doc, const std::string& filterName, const std::string& 
         AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_SAVE_DOC), MB_ICONEXCLAMATION);
         return false;
     }
-    doc.SetPathName(path);
-    return true;
+    // A document that wrote nothing (it said why) left the disk and its name as they were.
+    return result.stored;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/WinApp.h"
 
+#include "platform/HelpFile.h"
 #include "platform/Profile.h"
 #include "platform/SettingsProfile.h"
 #include "platform/ui/DocTemplate.h"
@@ -58,9 +59,10 @@ CWinApp::CWinApp(const char* lpszAppName)
     CurrentApp() = this;
     MapCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
 
-    const QString program = QCoreApplication::applicationFilePath();
-    const QFileInfo info(program);
-    m_strHelpFilePath = ToUtf8(info.absolutePath() + '/' + info.completeBaseName() + ".html");
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    m_strHelpFilePath = ChooseHelpFile(
+        HelpFileCandidates(ToUtf8(program.absolutePath()), ToUtf8(program.completeBaseName())),
+        [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); });
 
     // Qt's own dialogs (the file dialog, its questions) speak Japanese like the program.
     m_pQtTranslator = std::make_unique<QTranslator>();
@@ -87,8 +89,8 @@ bool CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
-    if (auto* settings = dynamic_cast<CSettingsProfile*>(m_pProfile))
-        settings->Flush();
+    if (m_pProfile != nullptr)
+        m_pProfile->Flush();
     return 0;
 }
 
@@ -188,6 +190,15 @@ void CWinApp::OnAppExit()
 {
     if (m_pMainWnd != nullptr && m_pMainWnd->GetWidget() != nullptr)
         m_pMainWnd->GetWidget()->close();
+}
+
+int AfxWinMain(CWinApp& app)
+{
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    return QCoreApplication::exec();
 }
 
 void CWinApp::OnMainWindowClosed()

@@ -69,7 +69,8 @@ public:
 
     // Opens the help window on the help file (HELP_FINDER: its contents).
     void WinHelp(unsigned long dwData, unsigned nCmd = HELP_CONTEXT);
-    // The help file: beside the program, with the program's name and the extension ".html".
+    // The help file, with the program's name and the extension ".html": beside the program,
+    // else in ../share/pairo/ (HelpFileCandidates).
     void SetHelpFilePath(std::string path) { m_strHelpFilePath = std::move(path); }
     const std::string& GetHelpFilePath() const { return m_strHelpFilePath; }
     CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
@@ -96,3 +97,8 @@ private:
 
 CWinApp* AfxGetApp();
 CFrameWnd* AfxGetMainWnd();
+
+// The program's run on its application object: InitInstance, then the event loop until
+// the main window closes. A start-up that fails ends at once, through ExitInstance, with
+// the exit status 1.
+int AfxWinMain(CWinApp& app);

@@ -71,7 +71,7 @@ public:
 
     virtual std::string GetWindowText() const;
     virtual void SetWindowText(std::string_view text);
-    void SetFocus();
+    virtual void SetFocus();
     void EnableWindow(bool bEnable = true);
     bool IsWindowEnabled() const;
     void ShowWindow(int nCmdShow);

@@ -70,7 +70,7 @@ TEST(Cli, UsageErrorsExitTwo)
     for (const std::vector<std::string>& args : {
              std::vector<std::string>{},
              std::vector<std::string>{"--pattern", "7", "10"},
-             std::vector<std::string>{"--series", "E48", "10"},
+             std::vector<std::string>{"--series", "E7", "10"},  // E48 now picks the extended search
              std::vector<std::string>{"--sort", "4", "10"},
              std::vector<std::string>{"--limit", "abc", "10"},
              std::vector<std::string>{"--frobnicate", "10"},
@@ -111,8 +111,10 @@ TEST(Cli, OutputWritesTheCp932File)
 
     const std::string bad = QDir(dir.path()).filePath("missing/answers.txt").toStdString();
     const CliResult failed = RunPairoCli({"--output", bad, "--pattern", "series", "5k"});
-    EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.err.rfind("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。", 0), 0u);
+    // A failed save exits 3 and names the file and the reason (it exited 1 with the
+    // window's message alone).
+    EXPECT_EQ(failed.exitCode, 3);
+    EXPECT_EQ(failed.err.rfind("pairo-cli: cannot save " + bad + ": ", 0), 0u);
 }
 
 }  // namespace

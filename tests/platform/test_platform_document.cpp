@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,8 +156,24 @@ TEST(Document, BaseOperations)
     EXPECT_EQ(archive.m_str, "");
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.GetPathName(), "");
-    EXPECT_TRUE(doc.OnOpenDocument("/tmp/ペアロ結果.txt"));
-    EXPECT_EQ(doc.GetPathName(), "/tmp/ペアロ結果.txt");
+    const std::string path = testing::TempDir() + "ペアロ結果.txt";
+    std::ofstream(path) << "earlier answers\n";
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.GetPathName(), path);
     doc.SetTitle("Pairoans");
     EXPECT_EQ(doc.GetTitle(), "Pairoans");
+}
+
+TEST(Document, OpeningWhatIsNoReadableFileFailsAndKeepsTheName)
+{
+    const std::string folder = testing::TempDir() + "ペアロ開けない";
+    std::filesystem::create_directories(folder);
+    const std::string paths[] = {folder + "/no such file.txt", folder + "/no such folder/a.txt", folder, ""};
+    for (const std::string& path : paths) {
+        CDocument doc;
+        doc.SetPathName("earlier.txt");
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << path;
+        EXPECT_EQ(doc.GetPathName(), "earlier.txt") << path;
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -70,24 +70,31 @@ TEST(SafeSave, WritesBytesAsTheyAreAndNamesTheDocument)
     const SaveResult result = SaveDocumentTo(doc, path.toStdString());
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.stored);
     EXPECT_EQ(doc.m_nSerialized, 1);
     EXPECT_EQ(ReadAll(path), QByteArray("[Pairo answer]\na\tb\n\x92\xbc\x97\xf1\n\0z\r\n", 28));
     EXPECT_EQ(doc.GetPathName(), path.toStdString());
     EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromUtf8("結果.txt")});
 }
 
-TEST(SafeSave, ExportThatWritesNothingLeavesAnEmptyFile)
+TEST(SafeSave, ExportThatWritesNothingTouchesNoFile)
 {
+    // Nothing to store (no answers): an existing file keeps its content, no file is
+    // created, and the document keeps its name.
     QTemporaryDir dir;
     const QString path = dir.path() + "/old.txt";
     WriteAll(path, "earlier answers\n");
     CTextDoc doc;
+    doc.SetPathName("earlier.txt");
     doc.m_pieces = {"", ""};
-    EXPECT_TRUE(SaveDocumentTo(doc, path.toStdString()).ok);
-    EXPECT_EQ(ReadAll(path), QByteArray());
-    EXPECT_TRUE(SaveDocumentTo(doc, (dir.path() + "/new.txt").toStdString()).ok);
-    EXPECT_TRUE(QFile::exists(dir.path() + "/new.txt"));
-    EXPECT_EQ(QFile(dir.path() + "/new.txt").size(), 0);
+    for (const QString& target : {path, dir.path() + "/new.txt", dir.path() + "/no such folder/new.txt"}) {
+        const SaveResult result = SaveDocumentTo(doc, target.toStdString());
+        EXPECT_TRUE(result.ok) << result.error;
+        EXPECT_FALSE(result.stored);
+        EXPECT_EQ(doc.GetPathName(), "earlier.txt");
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("earlier answers\n"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"old.txt"});
 }
 
 TEST(SafeSave, FileThatCannotBeCreatedIsReportedAndTheNameKept)

@@ -139,6 +139,22 @@ TEST_F(SettingsProfile, FlushReportsAStoreThatCannotBeWritten)
     EXPECT_FALSE(profile.Flush());
 }
 
+TEST_F(SettingsProfile, AFileWithALineQtCannotReadIsStillWrittenAndFlushes)
+{
+    // A line without "=" typed by a person: the rest reads, and the file is written.
+    WriteFile("[Settings]\nXpos=70\nnote to self\n");
+    CSettingsProfile profile;
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Xpos", 50), 70u);
+    profile.WriteProfileInt("Settings", "Ypos", 80);
+    EXPECT_TRUE(profile.Flush());
+    EXPECT_TRUE(FileBytes().contains("Ypos=80\n"));
+    // Such a file no longer hides a store that cannot be written.
+    ASSERT_TRUE(QFile::remove(FilePath()));
+    ASSERT_TRUE(QDir().mkpath(FilePath()));
+    profile.WriteProfileInt("Settings", "Ypos", 90);
+    EXPECT_FALSE(profile.Flush());
+}
+
 TEST_F(SettingsProfile, OtherMakerAndApplicationNamesGiveTheirOwnFile)
 {
     {

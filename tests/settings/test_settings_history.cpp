@@ -60,3 +60,48 @@ TEST(History, ReadKeepsNonEmptyEntriesInKeyOrder)
     CMemoryProfile empty;
     EXPECT_TRUE(ReadHistory(empty).empty());
 }
+
+namespace {
+
+std::string Repeat(const std::string& text, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += text;
+    return out;
+}
+
+} // namespace
+
+TEST(History, ReadCutsEntriesToWhatTheTargetBoxHolds)
+{
+    // Counted in code page 932: "直" takes two bytes, "ﾃ" one (three in UTF-8).
+    struct Case {
+        std::string stored;
+        std::string read;
+    } cases[] = {
+        {"4.7k", "4.7k"},
+        {Repeat("1", 31), Repeat("1", 31)},
+        {Repeat("1", 31) + "k", Repeat("1", 31)},
+        {Repeat("1", 29) + "直", Repeat("1", 29) + "直"},
+        {Repeat("1", 30) + "直", Repeat("1", 30)},  // never half a character
+        {Repeat("直", 16), Repeat("直", 15)},
+        {Repeat("ﾃ", 32), Repeat("ﾃ", 31)},
+    };
+    for (const Case& c : cases) {
+        CMemoryProfile profile;
+        profile.m_values[{"History", "Hist0"}] = c.stored;
+        EXPECT_EQ(ReadHistory(profile), std::vector<std::string>{c.read}) << c.stored;
+    }
+}
+
+TEST(History, ATenMegabyteEntryReadsAsItsFirst31Bytes)
+{
+    CMemoryProfile profile;
+    profile.m_values[{"History", "Hist0"}] = std::string(10 * 1024 * 1024, '5');
+    profile.m_values[{"History", "Hist1"}] = "10k";
+    const std::vector<std::string> entries = ReadHistory(profile);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], std::string(31, '5'));
+    EXPECT_EQ(entries[1], "10k");
+}

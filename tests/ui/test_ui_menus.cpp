@@ -2,8 +2,10 @@
 #include "ui_fixture.h"
 
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/WindowRules.h"
 #include "platform/ui/StatusBar.h"
 #include "resources/Resource.h"
+#include "resources/Resources.h"
 
 #include <QAction>
 #include <QDialog>
@@ -96,7 +98,7 @@ TEST_F(UiTest, TheOperationBarDocksAtTheTopOrTheBottomOnly)
     StartApp(&m_profile);
     QToolBar* bar = Frame().m_wndOperateBar.GetToolBar();
     EXPECT_EQ(bar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    EXPECT_FALSE(bar->isFloatable());
+    EXPECT_TRUE(bar->isFloatable());  // outside the docks it floats in its own window
     EXPECT_TRUE(bar->isMovable());
     EXPECT_EQ(Frame().GetMainWindow()->createPopupMenu(), nullptr);
 }
@@ -209,6 +211,29 @@ TEST_F(UiTest, TheProgramsHelpFileOpensInTheHelpWindow)
     EXPECT_FALSE(m_pApp->GetHelpWindow()->GetBrowser()->windowTitle().isEmpty());
     for (const char* word : {"直列", "並列", "反転増幅", "非反転増幅", "抵抗分圧", "[Pairo answer]", "データがありません"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+}
+
+TEST_F(UiTest, TheHelpTextNamesTheMenusAsTheyShow)
+{
+    StartApp(&m_profile);
+    m_pApp->SetHelpFilePath(PAIRO_HELP_FILE);
+    Frame().SendCommand(ID_HELP_FINDER);
+    ASSERT_NE(m_pApp->GetHelpWindow(), nullptr);
+    const std::string text = m_pApp->GetHelpWindow()->GetBrowser()->toPlainText().toStdString();
+    EXPECT_EQ(text.find("(&"), std::string::npos);
+    // The three menus and the items the help names, as the menu bar shows them.
+    const MenuResource* menu = FindMenuResource(IDR_MAINFRAME);
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> named;
+    for (const MenuItemResource& popup : menu->items) {
+        named.push_back(popup.text);
+        for (const MenuItemResource& item : popup.popup)
+            if (item.id == ID_FILE_SAVE_AS || item.id == ID_APP_ABOUT)
+                named.push_back(item.text);
+    }
+    ASSERT_EQ(named.size(), 5u);
+    for (const std::string& name : named)
+        EXPECT_NE(text.find("「" + MenuTextAsShown(name) + "」"), std::string::npos) << MenuTextAsShown(name);
 }
 
 TEST_F(UiTest, TheHelpFileIsNamedAfterTheProgramBesideIt)

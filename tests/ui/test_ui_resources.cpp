@@ -38,6 +38,7 @@ TEST_F(UiTest, TheStringTableHoldsTheTexts)
         {59396, "ｵﾍﾟﾚｰﾄ ﾊﾞｰ の表示/非表示\nｵﾍﾟﾚｰﾄ ﾊﾞｰ の表示/非表示"},
         {61204, "Pairo"},
         {61703, "ﾍﾙﾌﾟの起動に失敗しました。"},
+        {61697, "ドキュメントを開けませんでした。"},
         {61698, "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"},
         {61441, "名前を付けて保存"},
         {61442, "すべてのﾌｧｲﾙ (*.*)"},
@@ -199,6 +200,9 @@ TEST_F(UiTest, TheRealMessageBoxHasTheTitleTheExclamationAndOk)
 
 TEST_F(UiTest, TheCaptionStaysTheApplicationsTitle)
 {
+    QFile named(TempPath("named.txt"));
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly));  // a file that is there: the start opens on it
+    named.close();
     StartApp(&m_profile, {TempPath("named.txt").toStdString()});
     EXPECT_EQ(Frame().GetMainWindow()->windowTitle(), QString("ペアロ"));
     Frame().OnUpdateFrameTitle(true);

@@ -4,7 +4,9 @@
 #include "document/PairoDoc.h"
 #include "platform/Cp932.h"
 #include "platform/ui/SaveAs.h"
+#include "engine/CombinationCalc.h"
 #include "resources/Resource.h"
+#include "ui/logic/ViewText.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -148,24 +150,40 @@ TEST_F(SaveAsTest, ReplacingAFileAsksFirst)
     EXPECT_EQ(ReadAll(path), ExampleExport());
 }
 
-TEST_F(SaveAsTest, WithoutAnswersTheFileIsLeftEmptyWithAMessage)
+TEST_F(SaveAsTest, WithoutAnswersTheMessageShowsAndNoFileIsTouched)
 {
     StartApp(&m_profile);
+    // An existing file, after "はい" to the question whether to replace it, keeps its content.
     const QString path = TempPath("empty.txt");
     WriteAll(path, "something before");
     AnswerSaveDialog(path);
     WhenModal("", [](QWidget* w) { static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); });
     ExpectMessageBox("データがありません");
     Frame().SendCommand(ID_FILE_SAVE_AS);
-    EXPECT_EQ(ReadAll(path), QByteArray());
-    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(ReadAll(path), QByteArray("something before"));
+    // A new name creates no file; a failed run counts as no answers.
+    Doc().m_dTarget = 100.0;
+    Doc().m_nCalcType = 1;
+    Doc().m_nSeries = IDC_E24;
+    Doc().m_dErrLimit = 1.0;
+    ExpectMessageBox(*OutcomeMessage(CALC_SINGLE, 100.0));
+    Doc().RunCalc();
+    ASSERT_EQ(Doc().GetAnswerCount(), 0);
+    const QString fresh = TempPath("fresh.txt");
+    AnswerSaveDialog(fresh);
+    ExpectMessageBox("データがありません");
+    Frame().SendCommand(ID_FILE_SAVE_AS);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(Doc().GetPathName().empty());
 }
 
 TEST_F(SaveAsTest, AFailedSaveSaysSoAndKeepsTheDocumentsName)
 {
     StartApp(&m_profile);
     RunExample();
-    const QString path = TempPath("no-such-folder/answers.txt");
+    // A folder where no file can be made, not even by root (a folder that is not there
+    // is refused by the dialog itself).
+    const QString path = "/proc/pairo-answers.txt";
     AnswerSaveDialog(path);
     ExpectMessageBox("ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
     Frame().SendCommand(ID_FILE_SAVE_AS);

@@ -213,6 +213,9 @@ TEST_F(UiTest, AMaximisedWindowStoresItsRestoredPlace)
 TEST_F(UiTest, AFileNameOnTheCommandLineNamesTheDocument)
 {
     const QString path = TempPath("answers.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));  // a file that is there, named and not read
+    file.close();
     StartApp(&m_profile, {path.toStdString()});
     CDocument* doc = Frame().GetActiveDocument();
     ASSERT_NE(doc, nullptr);

@@ -16,7 +16,10 @@ void UiTest::SetUpTestSuite()
 {
     if (QApplication::instance() != nullptr)
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform, with the options a test binary may give it (a screen of
+    // its own size).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives until the process ends: one application object per process.
     new QApplication(g_argc, g_argv);
 }
@@ -81,6 +84,14 @@ int UiTest::RecordMessageBox(std::string_view text)
 
 CPairoApp& UiTest::StartApp(IProfile* profile, std::vector<std::string> arguments)
 {
+    MakeApp(profile, std::move(arguments));
+    EXPECT_TRUE(m_pApp->InitInstance());
+    Idle();
+    return *m_pApp;
+}
+
+CPairoApp& UiTest::MakeApp(IProfile* profile, std::vector<std::string> arguments)
+{
     m_pApp = std::make_unique<CPairoApp>();
     // The application installs the real box; the test's recorder goes over it.
     m_appBoxes.emplace([this](std::string_view text, unsigned) { return RecordMessageBox(text); });
@@ -88,8 +99,6 @@ CPairoApp& UiTest::StartApp(IProfile* profile, std::vector<std::string> argument
         m_pApp->SetProfile(profile);
     m_pApp->SetCommandLine(std::move(arguments));
     m_pApp->SetHelpFilePath(TempPath("pairo.html").toStdString());
-    EXPECT_TRUE(m_pApp->InitInstance());
-    Idle();
     return *m_pApp;
 }
 

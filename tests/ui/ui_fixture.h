@@ -31,6 +31,8 @@ protected:
     // Starts the program on `profile` (null: the per-user store in this test's folder),
     // with the arguments after the program's name.
     CPairoApp& StartApp(IProfile* profile, std::vector<std::string> arguments = {});
+    // The application object as StartApp makes it, before its start-up runs.
+    CPairoApp& MakeApp(IProfile* profile, std::vector<std::string> arguments = {});
     // Closes the main window as its close box does, and ends the application object.
     void CloseApp();
     CMainFrame& Frame() const;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "networks/ValueSet.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of pairo-cli, read from its arguments.
+
+enum class ECliFormat { Text, Csv, Json };
+
+// The options of the extended search (networks/).
+struct CliExtended {
+    bool selected = false;          // one of its options was given, or E3, E48, E96, E192
+    ESeries series = ESeries::E24;
+    std::optional<std::string> stock;
+    std::vector<double> exclusions;
+    CValueRange range;
+    int resistors = 2;
+    bool shapesPattern = false;     // only the pattern's own shapes (series or parallel)
+    int best = 100;
+    double total = 10000.0;
+    double tolerance = -1.0;        // one tolerance for every part; negative: the parts' own
+    bool worstCase = false;
+    double vref = 0.0;              // with the non-inverting pattern, the target is Vout
+};
+
+struct CliOptions {
+    int pattern = 1;            // CALC_TYPE_*, parallel unless given
+    int series = 1004;          // the base table: 1002 E6, 1003 E12, 1004 E24
+    double limit = 1.0;         // percent, 0 to 10
+    int sortColumn = 0;
+    bool sortGiven = false;     // --sort or --desc
+    bool descending = false;
+    bool help = false;
+    ECliFormat format = ECliFormat::Text;
+    std::optional<std::string> output;
+    std::optional<std::string> target;
+    CliExtended ext;
+    std::vector<std::string> notes;  // for standard error, each without its line end
+};
+
+// Reads the arguments (without the program name) into `options`; returns the problem of
+// a usage error, naming the option where one is at fault.
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);

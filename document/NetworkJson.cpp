@@ -1,0 +1,79 @@
+#include "document/NetworkJson.h"
+
+#include "document/TextFormats.h"
+
+#include <algorithm>
+
+std::string_view TargetKindKey(ETargetKind kind)
+{
+    switch (kind) {
+    case ETargetKind::Divider: return "divider";
+    case ETargetKind::Inverting: return "inverting";
+    case ETargetKind::NonInverting: return "noninverting";
+    default: return "resistance";
+    }
+}
+
+std::string_view ShapesKey(EShapes shapes)
+{
+    switch (shapes) {
+    case EShapes::SeriesOnly: return "series";
+    case EShapes::ParallelOnly: return "parallel";
+    default: return "all";
+    }
+}
+
+namespace {
+
+std::string Field(std::string_view key, const std::string& value)
+{
+    return JsonString(key) + ": " + value;
+}
+
+std::string NumberList(const double* values, std::size_t count)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0)
+            out += ", ";
+        out += JsonNumber(values[i]);
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
+                      const ExportSink& sink)
+{
+    const CNetworkQuery& q = inputs.query;
+    std::string head = "{" + Field("target", JsonNumber(q.m_dTarget));
+    head += ", " + Field("pattern", JsonString(TargetKindKey(q.m_eKind)));
+    head += ", " + Field("vref", q.m_dVref > 0.0 ? JsonNumber(q.m_dVref) : "null");
+    head += ", " + Field("limit", JsonNumber(q.m_dErrLimit));
+    head += ",\n " + Field(inputs.stock ? "stock" : "series", JsonString(inputs.source));
+    head += ", " + Field("min", JsonNumber(inputs.range.m_dMin));
+    head += ", " + Field("max", JsonNumber(inputs.range.m_dMax));
+    head += ", " + Field("exclude", NumberList(inputs.exclusions.data(), inputs.exclusions.size()));
+    head += ",\n " + Field("resistors", JsonNumber(q.m_nMaxResistors));
+    head += ", " + Field("shapes", JsonString(ShapesKey(q.m_eShapes)));
+    head += ", " + Field("best", JsonNumber(q.m_nBest));
+    head += ", " + Field("total", JsonNumber(q.m_dPreferredTotal));
+    head += ", " + Field("tolerance", inputs.tolerance >= 0.0 ? JsonNumber(inputs.tolerance) : "null");
+    head += ", " + Field("worst_case", q.m_bWorstCase ? "true" : "false");
+    head += ",\n " + JsonString("answers") + ": [\n";
+    sink(head);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const CNetworkAnswer& a = answers[i];
+        std::string row = "  {" + Field("shape", JsonString(ShapeText(a)));
+        row += ", " + Field("resistors", NumberList(a.m_dR.data(), static_cast<std::size_t>(std::clamp(a.m_nCount, 0, 4))));
+        row += ", " + Field("value", JsonNumber(a.m_dValue));
+        row += ", " + Field("error_percent", JsonNumber(a.m_dError));
+        row += ", " + Field("min", JsonNumber(a.m_dMin));
+        row += ", " + Field("max", JsonNumber(a.m_dMax));
+        row += ", " + Field("worst_error_percent", JsonNumber(a.m_dWorstError));
+        row += i + 1 < answers.size() ? "},\n" : "}\n";
+        sink(row);
+    }
+    sink(" ]}\n");
+}

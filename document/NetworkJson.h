@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/AnswerExport.h"
+#include "networks/NetworkSearch.h"
+#include "networks/ValueSet.h"
+
+#include <string>
+#include <vector>
+
+// The extended answers as one json object, UTF-8: the inputs of the run, then "answers",
+// each with "shape", "resistors", "value", "error_percent", "min", "max" and
+// "worst_error_percent". Numbers are the shortest texts that read back to the same
+// doubles; an unbounded range end is null.
+
+struct NetworkRunInputs {
+    CNetworkQuery query;
+    std::string source;           // the series name ("E96") or the stock file's name
+    bool stock = false;           // source names a stock file
+    CValueRange range;
+    std::vector<double> exclusions;
+    double tolerance = -1.0;      // one tolerance for every part; negative: the parts' own
+};
+
+// "resistance", "divider", "inverting", "noninverting".
+std::string_view TargetKindKey(ETargetKind kind);
+// "all", "series", "parallel".
+std::string_view ShapesKey(EShapes shapes);
+
+// The opening with the inputs as one text, then one text per answer and the close.
+void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
+                      const ExportSink& sink);

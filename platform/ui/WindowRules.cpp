@@ -1,0 +1,69 @@
+#include "platform/ui/WindowRules.h"
+
+#include <algorithm>
+
+int NextTabStop(const std::vector<bool>& isStop, int current, bool forward)
+{
+    const int n = static_cast<int>(isStop.size());
+    if (std::find(isStop.begin(), isStop.end(), true) == isStop.end())
+        return -1;
+    if (current < 0 || current >= n)
+        current = forward ? n - 1 : 0;  // the first step lands on the first (last) control
+    const int step = forward ? 1 : n - 1;
+    for (int k = 1; k <= n; ++k) {
+        const int i = (current + k * step) % n;
+        if (isStop[static_cast<std::size_t>(i)])
+            return i;
+    }
+    return -1;
+}
+
+CWindowArea FitWindowToArea(CWindowArea wanted, CWindowArea area)
+{
+    CWindowArea place = wanted;
+    place.cx = std::min(wanted.cx, area.cx);
+    place.cy = std::min(wanted.cy, area.cy);
+    place.x = std::max(std::min(wanted.x, area.x + area.cx - place.cx), area.x);
+    place.y = std::max(std::min(wanted.y, area.y + area.cy - place.cy), area.y);
+    return place;
+}
+
+std::string MenuTextAsShown(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;  // the marked letter, or the second of "&&"
+        else if (text[i] == '&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+std::string FileSizeText(long long bytes)
+{
+    const long long kb = bytes <= 0 ? 0 : (bytes + 1023) / 1024;
+    const std::string digits = std::to_string(kb);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text + " KB";
+}
+
+std::string FileTypeText(bool isFolder, std::string_view suffix)
+{
+    if (isFolder)
+        return "ファイル フォルダー";
+    if (suffix.empty())
+        return "ファイル";
+    std::string upper(suffix);
+    // Letters of the suffix in capitals, byte by byte: no locale decides what a letter is.
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper + " ファイル";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Rules of the window layer that need no window: the dialog manager's next tab stop, a
+// window's size on a small screen, the menu text as a menu shows it, and the type
+// column of the save dialog's file list.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The control that Tab (forward) or Shift+Tab reaches from `current`, among controls in
+// template order of which `isStop` marks the tab stops. From a control that is no tab
+// stop (a radio button of a group) it goes on from that control's place, wrapping
+// round; from nowhere (-1) to the first or last stop. -1 when there is no stop.
+int NextTabStop(const std::vector<bool>& isStop, int current, bool forward);
+
+struct CWindowArea {
+    int x, y, cx, cy;
+    bool operator==(const CWindowArea&) const = default;
+};
+
+// The place of a window that wants `cx` by `cy` (frame included) inside the screen's
+// free area: as large as wanted where it fits, else as large as the area; moved only as
+// far as needed to lie inside it, the top-left corner winning.
+CWindowArea FitWindowToArea(CWindowArea wanted, CWindowArea area);
+
+// A menu item's text as the menu shows it: "&X" shows X (underlined), "&&" one "&".
+std::string MenuTextAsShown(std::string_view text);
+
+// The size column of the save dialog's file list: whole kilobytes, rounded up, with
+// thousands separated by commas ("1 KB" for 1 to 1024 bytes, "0 KB" for none).
+std::string FileSizeText(long long bytes);
+
+// The type column of the save dialog's file list: "ファイル フォルダー" for a folder,
+// "<SUFFIX> ファイル" for a file with a suffix (in capitals), "ファイル" without one.
+std::string FileTypeText(bool isFolder, std::string_view suffix);

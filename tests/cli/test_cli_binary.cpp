@@ -1,0 +1,156 @@
+// The real pairo-cli program: its exit status and messages when standard output cannot
+// take the answers (a full device, a closed descriptor, a pipe whose reader has gone).
+#include "cli/PairoCli.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+enum class EStdout { Pipe, DevFull, Closed, BrokenPipe };
+
+struct ProgramRun {
+    int status = -1;  // exit status, or -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+// The reader of the pipe is gone before the program's first write.
+void CloseReader(int (&fds)[2])
+{
+    close(fds[0]);
+    fds[0] = -1;
+}
+
+// Runs the program with `args`; standard error always goes to a pipe that is read here.
+ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
+{
+    int errPipe[2];
+    int outPipe[2] = {-1, -1};
+    EXPECT_EQ(pipe(errPipe), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    switch (how) {
+    case EStdout::Pipe:
+    case EStdout::BrokenPipe:
+        EXPECT_EQ(pipe(outPipe), 0);
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        if (how == EStdout::Pipe)
+            posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+        else
+            CloseReader(outPipe);
+        break;
+    case EStdout::DevFull:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case EStdout::Closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+
+    std::vector<std::string> argv_{PAIRO_CLI_PATH};
+    argv_.insert(argv_.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argv_)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // An ignored SIGPIPE stays ignored across exec: the program then sees EPIPE.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &previous);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    sigaction(SIGPIPE, &previous, nullptr);
+    posix_spawn_file_actions_destroy(&actions);
+
+    ProgramRun run;
+    close(errPipe[1]);
+    if (outPipe[1] >= 0)
+        close(outPipe[1]);
+    EXPECT_EQ(spawned, 0);
+    if (spawned != 0)
+        return run;
+    if (outPipe[0] >= 0)
+        run.out = ReadAll(outPipe[0]);
+    run.err = ReadAll(errPipe[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+const std::vector<std::string> kWorkedExample = {"--pattern", "series", "--series", "E6", "5k"};
+
+TEST(CliProgram, PrintsTheAnswersAndExitsZero)
+{
+    const ProgramRun run = Spawn(kWorkedExample, EStdout::Pipe);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, RunPairoCli(kWorkedExample).out);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliProgram, AnswersThatCannotBeWrittenExitThree)
+{
+    const struct {
+        EStdout how;
+        const char* reason;
+    } cases[] = {
+        {EStdout::DevFull, "No space left on device"},
+        {EStdout::Closed, "Bad file descriptor"},
+        {EStdout::BrokenPipe, "Broken pipe"},
+    };
+    // The base answers and the extended search's, in every format.
+    const std::vector<std::string> extended = {"--series", "E96", "--resistors", "3", "4.321k"};
+    for (const auto& c : cases) {
+        for (const std::string format : {"text", "csv", "json", "text+", "csv+", "json+"}) {
+            std::vector<std::string> args = format.back() == '+' ? extended : kWorkedExample;
+            args.insert(args.begin(), {"--format", format.substr(0, format.find('+'))});
+            const ProgramRun run = Spawn(args, c.how);
+            EXPECT_EQ(run.status, 3) << c.reason << " " << format;
+            EXPECT_EQ(run.err, std::string("pairo-cli: cannot write the answers: ") + c.reason + "\n");
+        }
+    }
+}
+
+TEST(CliProgram, OutcomesWithoutAnswersKeepTheirStatusWhateverStandardOutputIs)
+{
+    // Nothing goes to standard output, so nothing fails to be written.
+    for (const EStdout how : {EStdout::DevFull, EStdout::Closed, EStdout::BrokenPipe}) {
+        const ProgramRun run = Spawn({"--pattern", "series", "4.7k"}, how);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "抵抗１本で可能です\n目標値： 4.700kΩ\n");
+    }
+    const ProgramRun help = Spawn({"--help"}, EStdout::DevFull);
+    EXPECT_EQ(help.status, 3);
+    const ProgramRun usage = Spawn({"--limit", "5abc", "5k"}, EStdout::DevFull);
+    EXPECT_EQ(usage.status, 2);
+}
+
+}  // namespace

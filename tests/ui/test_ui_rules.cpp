@@ -1,0 +1,80 @@
+// The window layer's rules that need no window, as tables.
+#include "platform/ui/WindowRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowRules, TheNextTabStopGoesOnFromWhereTheFocusIs)
+{
+    // The operation bar's order: pattern, target, three series buttons, limit, spin, execute.
+    const std::vector<bool> bar = {true, true, false, false, false, true, false, true};
+    struct Case {
+        int current;
+        bool forward;
+        int want;
+    };
+    const Case cases[] = {
+        {0, true, 1}, {1, true, 5}, {5, true, 7}, {7, true, 0},       // stop to stop, wrapping
+        {2, true, 5}, {3, true, 5}, {4, true, 5},                     // from a series button
+        {4, false, 1}, {2, false, 1}, {6, true, 7}, {6, false, 5},    // backwards, from the spin
+        {0, false, 7}, {-1, true, 0}, {-1, false, 7}, {8, true, 0},   // nowhere
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextTabStop(bar, c.current, c.forward), c.want) << c.current << (c.forward ? " Tab" : " Shift+Tab");
+    EXPECT_EQ(NextTabStop({false, false}, 0, true), -1);
+    EXPECT_EQ(NextTabStop({}, -1, true), -1);
+    EXPECT_EQ(NextTabStop({true}, 0, true), 0);
+}
+
+TEST(WindowRules, AWindowFitsTheScreensFreeArea)
+{
+    struct Case {
+        CWindowArea wanted, area, want;
+    };
+    const Case cases[] = {
+        {{0, 0, 644, 564}, {0, 0, 800, 600}, {0, 0, 644, 564}},        // fits as it is
+        {{0, 0, 644, 564}, {0, 0, 640, 480}, {0, 0, 640, 480}},        // 640 by 480: as large as the area
+        {{0, 0, 644, 564}, {0, 24, 640, 432}, {0, 24, 640, 432}},      // a panel at the top
+        {{300, 200, 400, 300}, {0, 0, 640, 480}, {240, 180, 400, 300}}, // moved back inside
+        {{-50, -10, 400, 300}, {0, 0, 640, 480}, {0, 0, 400, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitWindowToArea(c.wanted, c.area), c.want) << c.wanted.x << "," << c.wanted.y;
+}
+
+TEST(WindowRules, MenuTextsAsTheMenusShowThem)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"計算結果を保存(&S)...", "計算結果を保存(S)..."},
+        {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾊﾞｰｼﾞｮﾝ情報(A)..."},
+        {"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", "ｵﾍﾟﾚｰﾄ ﾊﾞｰ (O)"},
+        {"A&&B", "A&B"},
+        {"plain", "plain"},
+        {"end&", "end"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(MenuTextAsShown(text), shown) << text;
+}
+
+TEST(WindowRules, TheSizeColumnOfTheFileList)
+{
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0 KB"},         {1, "1 KB"},          {1024, "1 KB"},           {1025, "2 KB"},
+        {225, "1 KB"},       {1023 * 1024, "1,023 KB"}, {1024 * 1024, "1,024 KB"}, {1234567890, "1,205,633 KB"},
+        {-1, "0 KB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(FileSizeText(bytes), text) << bytes;
+}
+
+TEST(WindowRules, TheTypeColumnOfTheFileList)
+{
+    EXPECT_EQ(FileTypeText(true, ""), "ファイル フォルダー");
+    EXPECT_EQ(FileTypeText(true, "txt"), "ファイル フォルダー");
+    EXPECT_EQ(FileTypeText(false, "txt"), "TXT ファイル");
+    EXPECT_EQ(FileTypeText(false, "Csv"), "CSV ファイル");
+    EXPECT_EQ(FileTypeText(false, ""), "ファイル");
+}
+
+} // namespace
