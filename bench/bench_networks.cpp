@@ -69,6 +69,8 @@ constexpr CCase kCases[] = {
     {"Divider4/E96", ESeries::E96, ETargetKind::Divider, 0.2345, 4},
     {"NonInverting4/E24", ESeries::E24, ETargetKind::NonInverting, 3.456, 4},
     {"NonInverting4/E96", ESeries::E96, ETargetKind::NonInverting, 3.456, 4},
+    // Ratio 1 : 1, hit exactly by every leg against itself: ties on the error everywhere.
+    {"DividerHalf4/E96", ESeries::E96, ETargetKind::Divider, 0.5, 4},
 };
 
 CNetworkQuery QueryOf(const CCase& c)

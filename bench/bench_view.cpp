@@ -1,9 +1,12 @@
 // Speed of the answer table in the program's own window, shown on the offscreen
 // platform so that painting really happens: a fill of 999 rows painted one by one, a
-// whole execute of an E24 search that finds 704 answers, and for comparison what one
-// repaint of the whole window costs (the price a row would pay without partial painting).
+// whole execute of an E24 search that finds 704 answers, for comparison what one
+// repaint of the whole window costs (the price a row would pay without partial painting),
+// and the fill of 999 rows of the extended table at its widest.
 #include "engine/AnswerList.h"
+#include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
+#include "networks/NetworkSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/ui/Controls.h"
@@ -136,6 +139,48 @@ void BM_WholeWindowRepaint(benchmark::State& state)
         static_cast<double>(program.List().PaintedRows() - paintedBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+// The extended table at its widest (構成, R1 to R4, the worst case) in the window grown
+// for the extended bar: 999 rows refilled one by one as after a caption click, beside
+// the base fill above. Goal: at most 100 ms.
+void BM_Fill999ExtendedRowsPaintedOneByOne(benchmark::State& state)
+{
+    CProgram& program = *g_pProgram;
+    CMainFrame& frame = program.Frame();
+    frame.SendCommand(ID_VIEW_EXTENDED_BAR);
+    QCoreApplication::processEvents();
+    std::vector<CNetworkAnswer> rows;
+    for (int i = 0; i < 999; ++i) {
+        CNetworkAnswer a;
+        a.m_nShape = 20;
+        a.m_nCount = 4;
+        a.m_dR = {100.0 + i, 4700.0 - i, 1.5e6 + i, 22.0};
+        a.m_dValue = 4800.0 + i * 0.5;
+        a.m_dError = (i % 200 - 100) * 0.01;
+        a.m_dMin = a.m_dValue * 0.98;
+        a.m_dMax = a.m_dValue * 1.02;
+        a.m_dWorstError = 2.0 + i * 0.001;
+        rows.push_back(a);
+    }
+    auto* doc = static_cast<CPairoDoc*>(frame.GetActiveDocument());
+    doc->m_bExtTolerance = true;
+    // The outcome sets the extended columns; each timed refill is the re-sort's.
+    program.View().OnUpdate(nullptr, static_cast<long>(kExtHintFirst) + NET_FOUND, &rows);
+    QCoreApplication::processEvents();
+    const long long paintedBefore = program.List().PaintedRows();
+    for (auto _ : state) {
+        program.View().OnUpdate(nullptr, kExtHintResorted, &rows);
+        SettleUntimed(state);
+    }
+    if (program.View().GetItemCount() != 999 || program.View().GetColumnCount() != 10)
+        state.SkipWithError("the extended table does not hold 999 rows of 10 columns");
+    const double fills = static_cast<double>(state.iterations());
+    state.counters["painted_rows_per_fill"] =
+        static_cast<double>(program.List().PaintedRows() - paintedBefore) / fills;
+    state.counters["rows"] = 999;
+    frame.SendCommand(ID_VIEW_EXTENDED_BAR);
+}
+BENCHMARK(BM_Fill999ExtendedRowsPaintedOneByOne)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,8 @@
 #include "bom/BomDesign.h"
 #include "cli/BomFormat.h"
 #include "cli/CliOutput.h"
-#include "engine/CombinationCalc.h"
+#include "networks/ValueSource.h"
+#include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ViewText.h"
 #include "valuetext/ValueText.h"
 
@@ -121,18 +122,6 @@ std::string Located(const std::string& file, int line, const std::string& reason
     return line > 0 ? FormatText("%s:%d: %s", {file, line, reason}) : file + ": " + reason;
 }
 
-long BaseOutcome(int net)
-{
-    switch (net) {
-    case NET_NONE: return CALC_NONE;
-    case NET_GAIN_UNDER_ONE: return CALC_GAIN_UNDER_ONE;
-    case NET_FOLLOWER: return CALC_FOLLOWER;
-    case NET_RATIO_ONE: return CALC_RI_ZERO;
-    case NET_RATIO_OVER_ONE: return CALC_RATIO_OVER_ONE;
-    default: return CALC_CANNOT;
-    }
-}
-
 // The kept values join the values to choose from: they are on the board already.
 CValueSet WithKeptValues(CValueSet set, const CValueSet& kept, const CValueRange& range)
 {
@@ -198,15 +187,14 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     if (!ReadBomDesignFile(*o.m_design, targets, designError))
         return fail(2, Located(designError.m_strFile, designError.m_nLine, designError.m_strReason));
 
-    const ESeries series = o.m_series.value_or(ESeries::E24);
+    CValueSource source;
+    source.m_eSeries = o.m_series.value_or(ESeries::E24);
+    source.m_strStockFile = o.m_stock;
+    source.m_range = o.m_range;
     CValueSet values;
     CStockError stockError;
-    if (o.m_stock) {
-        if (!ReadStockFile(*o.m_stock, STOCK_DEFAULT_TOLERANCE, values, stockError))
-            return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
-    } else {
-        values = MakeSeriesSet(series);
-    }
+    if (!LoadValueSet(source, values, stockError))
+        return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
     CValueSet kept;
     if (o.m_keep && !ReadStockFile(*o.m_keep, STOCK_DEFAULT_TOLERANCE, kept, stockError))
         return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
@@ -225,7 +213,7 @@ CliResult RunBomCli(const std::vector<std::string>& args)
                                       {t.m_strName, *o.m_design, t.m_nLine, kBomMaxCandidates}));
         return fail(1, FormatText("%s (%s, line %d) has no answer within its limit:\n",
                                   {t.m_strName, *o.m_design, t.m_nLine}) +
-                           OutcomeMessage(BaseOutcome(outcome), t.m_dTarget).value_or(""));
+                           OutcomeMessage(ExtendedOutcomeCode(outcome), t.m_dTarget).value_or(""));
     }
 
     const CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, o.m_dTimeLimit);

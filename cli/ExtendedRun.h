@@ -6,7 +6,3 @@
 // The extended search of pairo-cli: the value set (a series or a stock list), the query
 // from the options, the search, and its answers in the chosen format.
 void RunExtended(const CliOptions& options, CliResult& result);
-
-// The base outcome whose message a search outcome without answers shows: the same
-// condition gets the same text; every other outcome reads as CALC_CANNOT.
-long BaseOutcomeOf(int networkOutcome);

@@ -24,6 +24,9 @@ void CPairoDoc::RunCalc()
 {
     delete m_pCalc;
     m_pCalc = nullptr;  // never leave a destroyed calculator behind if the next one fails
+    m_bExtended = false;
+    m_extAnswers.clear();
+    m_extRows.clear();
     switch (m_nSeries) {
     case 1002: m_pCalc = new CE6Calc; break;
     case 1003: m_pCalc = new CE12Calc; break;
@@ -56,6 +59,10 @@ void CPairoDoc::Serialize(CArchive& ar)
 {
     if (!ar.IsStoring())
         return;  // the export is write-only: opening reads nothing
+    if (m_bExtended) {
+        SerializeExtended(ar);
+        return;
+    }
     const ExportInputs inputs{m_dTarget, m_nCalcType, m_nSeries, m_dErrLimit};
     const bool written = WriteAnswerExport(inputs, GetAnswerList(), [&ar](std::string_view text) {
         ar.WriteString(Utf8ToCp932(text));

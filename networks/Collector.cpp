@@ -1,15 +1,12 @@
 // The best N answers of a search, and the bound that keeps the search tight.
 #include "networks/Collector.h"
+#include "networks/DecimalParts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
-
-// How far apart the errors of two power-of-ten copies may lie by rounding alone (their
-// values differ in a few units of the last place), with a wide margin; in percent.
-constexpr double kCopySpread = 1e-9;
 
 // The relative margin of the search windows over the bound: the search combines partial
 // values in another order than the shape's formula, which moves the value by a few units
@@ -30,6 +27,27 @@ CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, doub
     , m_nPruneAt(std::max<std::size_t>(256, 4 * static_cast<std::size_t>(query.m_nBest)))
 {
     SetBound(m_dBound);
+    if (!m_bDecadeCopies)
+        return;
+    // Two values are a decade apart when their decimal digits agree and their powers of
+    // ten differ by one.
+    const std::size_t n = values.m_values.size();
+    std::map<std::pair<long long, int>, int> byDigits;
+    std::vector<std::pair<long long, int>> digits(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        digits[i] = DecimalParts(values.m_values[i].m_dOhms);
+        byDigits[digits[i]] = static_cast<int>(i);
+    }
+    m_decadeUp.assign(n, -1);
+    m_decadeDown.assign(n, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto up = byDigits.find({digits[i].first, digits[i].second + 1});
+        if (up != byDigits.end())
+            m_decadeUp[i] = up->second;
+        auto down = byDigits.find({digits[i].first, digits[i].second - 1});
+        if (down != byDigits.end())
+            m_decadeDown[i] = down->second;
+    }
 }
 
 void CCollector::SetBound(double bound)
@@ -40,11 +58,8 @@ void CCollector::SetBound(double bound)
     m_dHigh = (m_dSearchTarget + span) * (1.0 + kWindowMargin);
 }
 
-void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
+bool CCollector::Evaluate(int shape, const int* index, double bound, CNetworkAnswer& a) const
 {
-    const int index[4] = {i0, i1, i2, i3};
-    CCandidate c;
-    CNetworkAnswer& a = c.m_answer;
     a.m_nShape = shape;
     a.m_nCount = ShapeResistors(shape);
     for (int k = 0; k < a.m_nCount; ++k) {
@@ -53,17 +68,50 @@ void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
     }
     a.m_dValue = NetworkValue(m_query.m_eKind, shape, a.m_dR.data(), m_dVref);
     a.m_dError = NetworkError(m_query.m_eKind, a.m_dValue, m_dTarget);
-    c.m_dAbsError = std::fabs(a.m_dError);
-    if (!(c.m_dAbsError <= m_dBound))
-        return;
-    c.m_bCorners = m_query.m_bWorstCase;
-    if (c.m_bCorners) {
+    if (!(std::fabs(a.m_dError) <= bound))
+        return false;
+    if (m_query.m_bWorstCase) {
         FillWorstCase(m_query.m_eKind, m_dTarget, m_dVref, a);
         if (!(a.m_dWorstError <= m_query.m_dErrLimit))
-            return;
+            return false;
     }
-    if (m_bDecadeCopies)
-        c.m_class = DecadeClass(a);
+    return true;
+}
+
+bool CCollector::IsKeptCopy(const int* index, const CNetworkAnswer& answer) const
+{
+    const int n = answer.m_nCount;
+    for (const std::vector<int>* step : {&m_decadeUp, &m_decadeDown}) {
+        int copy[4] = {index[0], index[1], index[2], index[3]};
+        while (true) {
+            bool bInSet = true;
+            for (int k = 0; k < n && bInSet; ++k) {
+                copy[k] = (*step)[copy[k]];
+                bInSet = copy[k] >= 0;
+            }
+            if (!bInSet)
+                break;
+            // A copy that is an answer too (within the limit, its rounding aside) and
+            // nearer the preferred total takes this one's place.
+            CNetworkAnswer other;
+            if (Evaluate(answer.m_nShape, copy, m_query.m_dErrLimit, other)
+                && DecadeCopyBefore(other, answer, m_query.m_dPreferredTotal))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
+{
+    const int index[4] = {i0, i1, i2, i3};
+    CCandidate c;
+    if (!Evaluate(shape, index, m_dBound, c.m_answer))
+        return;
+    if (m_bDecadeCopies && !IsKeptCopy(index, c.m_answer))
+        return;
+    c.m_dAbsError = std::fabs(c.m_answer.m_dError);
+    c.m_bCorners = m_query.m_bWorstCase;
     m_candidates.push_back(c);
     if (m_query.m_nBest > 0 && m_candidates.size() >= m_nPruneAt)
         Prune();
@@ -71,55 +119,21 @@ void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
 
 void CCollector::Prune()
 {
+    // The order is total: the N first are the answers so far, ties on the error included,
+    // and the N-th of them bounds what may still come.
     const std::size_t n = static_cast<std::size_t>(m_query.m_nBest);
-    if (!m_bDecadeCopies) {
-        // The order is total: the N first are the answers so far, ties on the error included.
-        std::nth_element(m_candidates.begin(), m_candidates.begin() + (n - 1), m_candidates.end(),
-                         [](const CCandidate& a, const CCandidate& b) { return AnswerBefore(a.m_answer, b.m_answer); });
-        m_candidates.resize(n);
-        double bound = 0.0;
-        for (const CCandidate& c : m_candidates)
-            bound = std::max(bound, c.m_dAbsError);
-        SetBound(std::min(bound, m_dBound));
-        return;
-    }
-    // The best error of each class: the N-th best of those bounds what a kept copy can
-    // have, give or take the spread of the copies.
-    std::map<std::array<long long, 9>, double> best;
-    for (const CCandidate& c : m_candidates) {
-        auto [it, bNew] = best.emplace(c.m_class, c.m_dAbsError);
-        if (!bNew)
-            it->second = std::min(it->second, c.m_dAbsError);
-    }
-    if (best.size() >= n) {
-        std::vector<double> errors;
-        errors.reserve(best.size());
-        for (const auto& [key, e] : best)
-            errors.push_back(e);
-        std::nth_element(errors.begin(), errors.begin() + (n - 1), errors.end());
-        const double bound = errors[n - 1] + kCopySpread;
-        if (bound < m_dBound)
-            SetBound(bound);
-        std::erase_if(m_candidates, [&](const CCandidate& c) { return !(c.m_dAbsError <= m_dBound); });
-    }
-    m_nPruneAt = std::max(m_nPruneAt, 2 * m_candidates.size());
+    std::nth_element(m_candidates.begin(), m_candidates.begin() + (n - 1), m_candidates.end(),
+                     [](const CCandidate& a, const CCandidate& b) { return AnswerBefore(a.m_answer, b.m_answer); });
+    m_candidates.resize(n);
+    double bound = 0.0;
+    for (const CCandidate& c : m_candidates)
+        bound = std::max(bound, c.m_dAbsError);
+    SetBound(std::min(bound, m_dBound));
 }
 
 void CCollector::Finish(std::vector<CNetworkAnswer>& answers)
 {
     answers.clear();
-    if (m_bDecadeCopies) {
-        std::map<std::array<long long, 9>, std::size_t> kept;
-        std::vector<CCandidate> chosen;
-        for (CCandidate& c : m_candidates) {
-            auto [it, bNew] = kept.emplace(c.m_class, chosen.size());
-            if (bNew)
-                chosen.push_back(c);
-            else if (DecadeCopyBefore(c.m_answer, chosen[it->second].m_answer, m_query.m_dPreferredTotal))
-                chosen[it->second] = c;
-        }
-        m_candidates.swap(chosen);
-    }
     std::sort(m_candidates.begin(), m_candidates.end(), [](const CCandidate& a, const CCandidate& b) {
         return AnswerBefore(a.m_answer, b.m_answer);
     });

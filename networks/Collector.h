@@ -1,6 +1,6 @@
 #pragma once
 // The answers of one search while it runs: the networks offered within the bound, with a
-// bound that shrinks to the N-th best error found so far.
+// bound that shrinks to the N-th best answer found so far.
 #include "networks/NetworkSearch.h"
 
 #include <vector>
@@ -20,17 +20,21 @@ public:
     // A network in its shape's order of resistors (indices into the value set).
     void Offer(int shape, int i0, int i1 = 0, int i2 = 0, int i3 = 0);
 
-    // The answers in order; the count of answers.
+    // The answers in order.
     void Finish(std::vector<CNetworkAnswer>& answers);
 
 private:
     struct CCandidate {
         CNetworkAnswer m_answer;
         double m_dAbsError;
-        std::array<long long, 9> m_class;
         bool m_bCorners;
     };
 
+    // Fills the answer of a network; false when it is not an answer (outside the bound or,
+    // with the worst-case filter, its corners outside the limit).
+    bool Evaluate(int shape, const int* index, double bound, CNetworkAnswer& answer) const;
+    // Whether the network is the one copy kept of its power-of-ten copies.
+    bool IsKeptCopy(const int* index, const CNetworkAnswer& answer) const;
     void Prune();
     void SetBound(double bound);
 
@@ -39,7 +43,10 @@ private:
     double m_dTarget;
     double m_dSearchTarget;
     double m_dVref;
-    bool m_bDecadeCopies;   // ratio and gain: one answer per power-of-ten class
+    bool m_bDecadeCopies;   // ratio and gain: one answer per set of power-of-ten copies
+    // For each value the index of the value ten times as large and a tenth as large, -1
+    // where the set has none.
+    std::vector<int> m_decadeUp, m_decadeDown;
     double m_dBound;
     double m_dLow = 0.0, m_dHigh = 0.0;
     std::size_t m_nPruneAt;

@@ -60,7 +60,13 @@ struct CNetworkAnswer {
 // "R1+(R2‖R3)", or for a ratio or gain both legs: "Ri=R1, Ro=R2+R3", "Ri=R1‖R2, Rf=R3".
 std::string ShapeText(const CNetworkAnswer& answer);
 
-// Replaces `answers` with the search's answers in order; returns a NET_ outcome.
+// Replaces `answers` with the search's answers in order; returns a NET_ outcome. Besides a
+// resistance that is not positive and finite, NET_CANNOT stands for a ratio or gain target
+// that is zero, negative (the inverting target is the gain's magnitude) or not a number, an
+// infinite gain, fewer than 2 resistors for a ratio or gain, m_nMaxResistors or m_nBest out
+// of range, a limit that is not a number, a preferred total that is not positive (unless
+// every copy is kept), and a Vref that is negative or not finite. An empty value set finds
+// nothing (NET_NONE).
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
                    std::vector<CNetworkAnswer>& answers);
 

@@ -1,5 +1,6 @@
 // The shape table and the arithmetic of one answer: its value, error, corners and order.
 #include "networks/NetworkSearch.h"
+#include "networks/DecimalParts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -186,10 +187,6 @@ bool AnswerBefore(const CNetworkAnswer& a, const CNetworkAnswer& b)
     return a.m_nShape < b.m_nShape;
 }
 
-namespace {
-
-// A value's significant digits as an integer and its power of ten, from the shortest
-// decimal that reads back to it (the decimal the value was made from).
 std::pair<long long, int> DecimalParts(double value)
 {
     char text[40];
@@ -209,8 +206,6 @@ std::pair<long long, int> DecimalParts(double value)
     }
     return {digits, exponent};
 }
-
-} // namespace
 
 std::array<long long, 9> DecadeClass(const CNetworkAnswer& answer)
 {

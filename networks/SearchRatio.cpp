@@ -1,6 +1,7 @@
 // The ratio and gain search: every leg network Ri (one resistor, or a 2-resistor
-// combination from a list sorted once) is completed by binary search for the other leg in
-// each leg list; the ratio or gain is increasing in the other leg.
+// combination from a list sorted once), in ascending order, is completed in each leg list
+// by the other legs that put the ratio or gain within the window; the ratio or gain
+// increases with the other leg and decreases as Ri grows.
 #include "networks/PairList.h"
 #include "networks/Searches.h"
 
@@ -30,22 +31,29 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
         return;
     const bool bFirstSingle = first.m_nLeg == NET_LEG_SINGLE;
     const bool bOtherSingle = other.m_nLeg == NET_LEG_SINGLE;
+    // The first other leg within the window only moves up as Ri grows (and as the bound
+    // shrinks): found by binary search once, then by stepping on.
+    auto k = b.end();
     for (const CPair& a : first.m_pairs) {
         const double ri = a.m_dValue;
-        if (Ratio<K>(ri, b.back().m_dValue) < collector.Low() || Ratio<K>(ri, b.front().m_dValue) > collector.High())
-            continue;
-        auto k = std::partition_point(b.begin(), b.end(), [&](const CPair& p) {
-            return Ratio<K>(ri, p.m_dValue) < collector.Low();
-        });
-        for (; k != b.end() && Ratio<K>(ri, k->m_dValue) <= collector.High(); ++k) {
+        if (Ratio<K>(ri, b.back().m_dValue) < collector.Low())
+            break;
+        if (k == b.end()) {
+            k = std::partition_point(b.begin(), b.end(), [&](const CPair& p) {
+                return Ratio<K>(ri, p.m_dValue) < collector.Low();
+            });
+        }
+        while (k != b.end() && Ratio<K>(ri, k->m_dValue) < collector.Low())
+            ++k;
+        for (auto c = k; c != b.end() && Ratio<K>(ri, c->m_dValue) <= collector.High(); ++c) {
             int index[4];
             int n = 0;
             index[n++] = static_cast<int>(a.m_nFirst);
             if (!bFirstSingle)
                 index[n++] = static_cast<int>(a.m_nSecond);
-            index[n++] = static_cast<int>(k->m_nFirst);
+            index[n++] = static_cast<int>(c->m_nFirst);
             if (!bOtherSingle)
-                index[n++] = static_cast<int>(k->m_nSecond);
+                index[n++] = static_cast<int>(c->m_nSecond);
             collector.Offer(shape, index[0], index[1], n > 2 ? index[2] : 0, n > 3 ? index[3] : 0);
         }
     }

@@ -46,6 +46,43 @@ template <EForm F>
 constexpr bool kOrdered = F == EForm::SumThen || F == EForm::ParThen || F == EForm::ParOfSum
                        || F == EForm::SumOfPar;
 
+// The first index in [0, m) where `below` turns false (it is true, then false), searched
+// outwards from a hint near it: steps doubling away from the hint, then halving.
+template <class Below>
+std::size_t Gallop(std::size_t m, std::size_t hint, Below below)
+{
+    std::size_t lo = 0, hi = m;
+    if (hint < m && below(hint)) {
+        lo = hint + 1;
+        for (std::size_t step = 1; lo < m; step *= 2) {
+            const std::size_t probe = std::min(m - 1, lo + step - 1);
+            if (!below(probe)) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+        }
+    } else {
+        hi = std::min(hint, m);
+        for (std::size_t step = 1; hi > 0; step *= 2) {
+            const std::size_t probe = hi > step ? hi - step : 0;
+            if (below(probe)) {
+                lo = probe + 1;
+                break;
+            }
+            hi = probe;
+        }
+    }
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (below(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
 struct CSearch {
     const std::vector<double>& v;   // the values, ascending
     CCollector& collector;
@@ -118,14 +155,17 @@ void CompleteByPair(const CSearch& s, const std::vector<CPair>& pairs, bool bPar
         std::size_t j = std::partition_point(v.begin() + j0, v.end(), [&](double b) {
             return Combine<F>(a, b, cMax) < s.collector.Low();
         }) - v.begin();
+        std::size_t first = pairs.size() / 2;
         for (; j < n; ++j) {
             const double b = v[j];
             if (Combine<F>(a, b, cLow(j)) > s.collector.High())
                 break;
-            auto k = std::partition_point(pairs.begin(), pairs.end(), [&](const CPair& p) {
-                return Combine<F>(a, b, p.m_dValue) < s.collector.Low();
+            // The first completion moves down as R2 grows: searched from where it was.
+            first = Gallop(pairs.size(), first, [&](std::size_t x) {
+                return Combine<F>(a, b, pairs[x].m_dValue) < s.collector.Low();
             });
-            for (; k != pairs.end() && Combine<F>(a, b, k->m_dValue) <= s.collector.High(); ++k) {
+            for (auto k = pairs.begin() + first;
+                 k != pairs.end() && Combine<F>(a, b, k->m_dValue) <= s.collector.High(); ++k) {
                 if constexpr (O == EOrder::AfterB) {
                     if (k->m_nFirst < j)
                         continue;

@@ -48,7 +48,8 @@ void SetAllTolerances(CValueSet& set, double tolerance);
 void NarrowValueSet(CValueSet& set, const CValueRange& range, const std::vector<double>& exclusions);
 
 // One resistor value as a user writes it: a number with an optional k or M suffix
-// ("4.7k", "2.2M", "330") or RKM notation ("4k7", "2R2", "1M5", "R47"). The whole text
+// ("4.7k", "2.2M", "330"; K for k too, never m, which would read as milli) or RKM notation
+// ("4k7", "2R2", "1M5", "R47"), positive and finite. The whole text
 // must be the value (surrounding blanks allowed); nothing for anything else.
 std::optional<double> ReadResistorText(std::string_view text);
 

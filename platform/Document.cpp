@@ -61,6 +61,11 @@ void CDocument::Serialize(CArchive&)
 {
 }
 
+bool CDocument::GetSaveFileType(std::string&, std::string&) const
+{
+    return false;
+}
+
 bool CDocument::OnNewDocument()
 {
     return true;

@@ -49,6 +49,10 @@ public:
     void UpdateAllViews(CView* sender, long hint = 0, void* hintObject = nullptr);
 
     virtual void Serialize(CArchive& ar);
+    // The file type that the save-as dialog offers first ("CSV ファイル (*.csv)", ".csv")
+    // when the document's present content has one of its own; false keeps the type of
+    // the document string.
+    virtual bool GetSaveFileType(std::string& filterName, std::string& filterExt) const;
     virtual bool OnNewDocument();
     // Opening a file names the document after it; the system reads nothing from it. False
     // (the name unchanged) when there is no file at `path` that could be read.

@@ -56,6 +56,7 @@ enum : unsigned long {
 
     BS_PUSHBUTTON = 0x00ul,
     BS_DEFPUSHBUTTON = 0x01ul,
+    BS_AUTOCHECKBOX = 0x03ul,
     BS_AUTORADIOBUTTON = 0x09ul,
     BS_TYPEMASK = 0x0Ful,
     BS_PUSHLIKE = 0x1000ul,

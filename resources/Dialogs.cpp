@@ -42,6 +42,46 @@ const DialogResource& OperateBar()
     return dlg;
 }
 
+// The extended search's inputs, in three rows under the operation bar. Enter in any of
+// them presses the operation bar's "実行".
+const DialogResource& ExtendedBar()
+{
+    static const DialogResource dlg{
+        IDD_EXTENDED_BAR, "IDD_EXTENDED_BAR", "", 0, 0, 306, 64, WS_CHILD | DS_SETFONT, "ＭＳ Ｐゴシック", 9, {
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "系列", 6, 8, 20, 8, kChild | WS_GROUP, {}},
+            {"COMBOBOX", IDC_EXT_SERIES, "IDC_EXT_SERIES", "", 28, 5, 52, 90,
+             kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+             {"基本", "E3", "E48", "E96", "E192", "在庫リスト"}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "抵抗数 最大", 86, 8, 40, 8, kChild | WS_GROUP, {}},
+            {"COMBOBOX", IDC_EXT_RESISTORS, "IDC_EXT_RESISTORS", "", 128, 5, 26, 70,
+             kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, {"1", "2", "3", "4"}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "構成", 160, 8, 18, 8, kChild | WS_GROUP, {}},
+            {"COMBOBOX", IDC_EXT_SHAPES, "IDC_EXT_SHAPES", "", 180, 5, 56, 50,
+             kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, {"すべて", "パターンのみ"}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "許容差", 242, 8, 26, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_TOLERANCE, "IDC_EXT_TOLERANCE", "", 270, 5, 22, 14,
+             kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "％", 294, 8, 8, 8, kChild | WS_GROUP, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "範囲", 6, 28, 20, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_MIN, "IDC_EXT_MIN", "", 28, 25, 36, 14, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "～", 67, 28, 10, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_MAX, "IDC_EXT_MAX", "", 78, 25, 36, 14, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "除外", 120, 28, 18, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_EXCLUDE, "IDC_EXT_EXCLUDE", "", 140, 25, 96, 14,
+             kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "Vref", 242, 28, 20, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_VREF, "IDC_EXT_VREF", "", 270, 25, 22, 14, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "V", 294, 28, 8, 8, kChild | WS_GROUP, {}},
+            {"BUTTON", IDC_EXT_STOCK, "IDC_EXT_STOCK", "在庫リスト...", 6, 45, 56, 14,
+             kChild | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, {}},
+            {"STATIC", IDC_EXT_STOCK_NAME, "IDC_EXT_STOCK_NAME", "", 66, 48, 120, 8,
+             kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, {}},
+            {"BUTTON", IDC_EXT_WORST_CASE, "IDC_EXT_WORST_CASE", "最悪値で判定", 192, 46, 76, 12,
+             kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, {}},
+        }};
+    return dlg;
+}
+
 } // namespace
 
 const DialogResource* FindDialogResource(unsigned id)
@@ -50,5 +90,7 @@ const DialogResource* FindDialogResource(unsigned id)
         return &AboutBox();
     if (id == IDD_OPERATE_BAR)
         return &OperateBar();
+    if (id == IDD_EXTENDED_BAR)
+        return &ExtendedBar();
     return nullptr;
 }

@@ -13,6 +13,7 @@ const MenuResource& MainMenu()
         }},
         {"表示(&V)", 0, nullptr, {
             {"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", ID_VIEW_OPERATE_BAR, "ID_VIEW_OPERATE_BAR", {}},
+            {"拡張バー(&E)", ID_VIEW_EXTENDED_BAR, "ID_VIEW_EXTENDED_BAR", {}},
             {"ｽﾃｰﾀｽ ﾊﾞｰ (&S)", ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", {}},
         }},
         {"ﾍﾙﾌﾟ(&H)", 0, nullptr, {
@@ -29,6 +30,7 @@ const MenuResource& PopupMenu()
     static const MenuResource menu{IDR_POPUP, {
         {"_ﾎﾟｯﾌﾟｱｯﾌﾟ_", 0, nullptr, {
             {"計算結果を保存(&S)...", ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", {}},
+            {"コピー(&C)", ID_EDIT_COPY, "ID_EDIT_COPY", {}},
             {},
             {"ﾍﾙﾌﾟ(&H)", ID_HELP_FINDER, "ID_HELP_FINDER", {}},
         }},

@@ -8,6 +8,7 @@ enum : unsigned {
     IDR_POPUP = 131,       // context menu of the answer list
     IDD_ABOUTBOX = 100,
     IDD_OPERATE_BAR = 102,
+    IDD_EXTENDED_BAR = 103,
 
     IDC_CALC_TYPE = 1000,
     IDC_TARGET = 1001,
@@ -18,6 +19,20 @@ enum : unsigned {
     IDC_ERR_SPIN = 1006,
     IDC_EXECUTE = 1007,
 
+    // The extended bar.
+    IDC_EXT_SERIES = 1010,
+    IDC_EXT_RESISTORS = 1011,
+    IDC_EXT_SHAPES = 1012,
+    IDC_EXT_TOLERANCE = 1013,
+    IDC_EXT_MIN = 1014,
+    IDC_EXT_MAX = 1015,
+    IDC_EXT_EXCLUDE = 1016,
+    IDC_EXT_VREF = 1017,
+    IDC_EXT_STOCK = 1018,
+    IDC_EXT_STOCK_NAME = 1019,
+    IDC_EXT_WORST_CASE = 1020,
+
     ID_VIEW_OPERATE_BAR = 59396,
+    ID_VIEW_EXTENDED_BAR = 59397,
     ID_INDICATOR_FOUND = 61204,
 };

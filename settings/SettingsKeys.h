@@ -41,3 +41,31 @@ inline constexpr int kCalcTypeCount = 5;
 inline constexpr int kSeriesE6 = 1002;
 inline constexpr int kSeriesE12 = 1003;
 inline constexpr int kSeriesE24 = 1004;
+
+// The extended bar, in a section of its own: hidden and at the base search's values on a
+// first start.
+inline constexpr std::string_view kSectionExtended = "Extended";
+inline constexpr std::string_view kKeyExtVisible = "Visible";
+inline constexpr std::string_view kKeyExtSeries = "Series";
+inline constexpr std::string_view kKeyExtResistors = "Resistors";
+inline constexpr std::string_view kKeyExtShapes = "Shapes";
+inline constexpr std::string_view kKeyExtTolerance = "Tolerance";
+inline constexpr std::string_view kKeyExtMin = "Min";
+inline constexpr std::string_view kKeyExtMax = "Max";
+inline constexpr std::string_view kKeyExtExclude = "Exclude";
+inline constexpr std::string_view kKeyExtVref = "Vref";
+inline constexpr std::string_view kKeyExtStockFile = "StockFile";
+inline constexpr std::string_view kKeyExtWorstCase = "WorstCase";
+
+// Positions in the bar's lists: 系列 基本, E3, E48, E96, E192, 在庫リスト; 構成 すべて,
+// パターンのみ. The resistors are counted from 1.
+inline constexpr int kExtSeriesCount = 6;
+inline constexpr int kExtSeriesBase = 0;
+inline constexpr int kExtSeriesStock = 5;
+inline constexpr int kExtResistorsMin = 1;
+inline constexpr int kExtResistorsMax = 4;
+inline constexpr int kDefExtResistors = 2;
+inline constexpr int kExtShapesCount = 2;
+// A text of the bar longer than this is not one a person typed there.
+inline constexpr std::size_t kExtTextMax = 256;
+inline constexpr std::size_t kExtPathMax = 4096;

@@ -25,6 +25,9 @@ CMainFrame::CMainFrame()
 {
     MapCommandEx<CFrameWnd>(ID_VIEW_OPERATE_BAR, &CFrameWnd::OnBarCheck);
     MapUpdateCommandUI<CFrameWnd>(ID_VIEW_OPERATE_BAR, &CFrameWnd::OnUpdateControlBarMenu);
+    MapCommandEx(ID_VIEW_EXTENDED_BAR, &CMainFrame::OnExtendedBarCheck);
+    MapUpdateCommandUI<CFrameWnd>(ID_VIEW_EXTENDED_BAR, &CFrameWnd::OnUpdateControlBarMenu);
+    MapCommand(IDC_EXT_STOCK, &CMainFrame::OnChooseStockFile);
     MapUpdateCommandUI(IDC_EXECUTE, &CMainFrame::OnUpdateExecute);
     MapUpdateCommandUI(ID_INDICATOR_FOUND, &CMainFrame::OnUpdateIndicatorFound);
     MapCommand<CFrameWnd>(ID_HELP_FINDER, &CFrameWnd::OnHelpFinder);
@@ -70,7 +73,10 @@ int CMainFrame::OnCreate(CREATESTRUCT& cs)
     m_wndOperateBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndOperateBar);
+    if (!CreateExtendedBar())
+        return -1;
     RestoreInputs();
+    RestoreExtendedInputs(cs);
     return 0;
 }
 
@@ -132,4 +138,5 @@ void CMainFrame::SaveInputs()
             inputs.history.push_back(target->GetLBText(i));
     }
     WriteInputs(Profile(), inputs);
+    WriteExtendedInputs(Profile(), GetExtendedInputs(), m_extAtStart);
 }

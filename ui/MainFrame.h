@@ -3,6 +3,10 @@
 #include "platform/ui/DialogBar.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "settings/ExtendedInputs.h"
+
+#include <QRect>
+#include <QSize>
 
 #include <string>
 
@@ -23,6 +27,10 @@ public:
     std::string m_strFound;       // text of status pane 1
     CDialogBar m_wndOperateBar;
     CStatusBar m_wndStatusBar;
+    CDialogBar m_wndExtendedBar;  // under the operation bar, hidden on a first start
+
+    // What the extended bar's controls hold now.
+    ExtendedInputs GetExtendedInputs() const;
 
 protected:
     int OnCreate(CREATESTRUCT& cs) override;
@@ -33,5 +41,18 @@ private:
     void OnUpdateIndicatorFound(CCmdUI* pCmdUI);
     void RestoreInputs();
     void SaveInputs();
+    bool CreateExtendedBar();
+    void RestoreExtendedInputs(CREATESTRUCT& cs);
+    bool OnExtendedBarCheck(unsigned nID);
+    void OnChooseStockFile();
+    void ShowStockFileName(const std::string& path);
+    // The window grows by the bar's height and to the extended table's width, as far as
+    // the screen allows, while the bar shows; the growth goes again when it hides.
+    QSize ExtendedGrowth(const QRect& window) const;
+    void ResizeForExtendedBar(bool bShown, QSize before, QSize growth);
+
+    ExtendedInputs m_extAtStart;  // as read at start; unchanged values are not rewritten
+    QSize m_extGrowth;            // what showing the bar added to the window
+    std::string m_strStockFile;   // the chosen stock list, UTF-8
     IProfile& Profile() const;
 };

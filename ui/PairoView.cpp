@@ -17,6 +17,7 @@ CPairoView::CPairoView()
     MapCommand(IDC_EXECUTE, &CPairoView::OnExecute);
     MapNotifyReflect(LVN_COLUMNCLICK, &CPairoView::OnColumnClick);
     MapNotify(UDN_DELTAPOS, IDC_ERR_SPIN, &CPairoView::OnDeltaposErrSpin);
+    MapCommandEx(ID_EDIT_COPY, &CPairoView::OnEditCopy);
 }
 
 CPairoView::~CPairoView() = default;
@@ -66,6 +67,11 @@ void CPairoView::RefreshHeaders()
 void CPairoView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pNMListView = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    if (m_bExtendedTable) {
+        OnExtendedColumnClick(pNMListView->iSubItem);
+        *pResult = 0;
+        return;
+    }
     if (CPairoDoc* doc = GetDocument()) {
         if (pNMListView->iSubItem == doc->m_nSortColumn) {
             m_nSortDir = -m_nSortDir;

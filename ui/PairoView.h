@@ -1,10 +1,15 @@
 #pragma once
 
+#include "networks/NetworkSearch.h"
 #include "platform/ui/ListView.h"
+#include "ui/logic/ExtendedTable.h"
+
+#include <vector>
 
 class CAnswerList;
 class CMainFrame;
 class CPairoDoc;
+struct ExtendedInputs;
 
 // The answer table: a report-mode list of four 120-pixel columns whose captions follow
 // the calculation pattern and mark the sort column. It shows each outcome of a search as
@@ -34,8 +39,27 @@ protected:
     void OnExecute();
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDeltaposErrSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    // Ctrl+C and the context menu's コピー: the selected rows, or all, as tab-separated
+    // text. In a text box of a bar the key copies the box's text instead.
+    bool OnEditCopy(unsigned nID);
 
 private:
     CMainFrame* GetMainFrame() const;
     void FillList(const CAnswerList& answers);
+
+    // The extended search: its run from the bars, its outcomes, its columns and sort.
+    void RunExtendedSearch(const ExtendedInputs& bar);
+    void OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>& rows);
+    void FillExtendedList(const std::vector<CNetworkAnswer>& rows);
+    void ShowBaseColumns();
+    void ShowExtendedColumns(std::vector<CExtColumn> columns);
+    void RefreshExtendedHeaders();
+    void OnExtendedColumnClick(int column);
+    void RemoveAllColumns();
+    // "終了" in the message pane and the caret back in the target box.
+    void EndOutcome();
+
+    bool m_bExtendedTable = false;     // the columns are the extended search's
+    std::vector<CExtColumn> m_extColumns;
+    int m_nExtSortColumn = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
 #include "ui/MainFrame.h"
+#include "ui/logic/ExtendedRules.h"
 #include "ui/logic/OperateRules.h"
 #include "valuetext/ValueText.h"
 
@@ -51,6 +52,16 @@ void CPairoView::OnExecute()
         bar.SetDlgItemText(IDC_ERR_LIMIT, limit.newText);
 
     m_nSortDir = 1;
+    // While the extended bar shows a value of its own, the extended search runs instead.
+    if (frame->m_wndExtendedBar.IsBarVisible()) {
+        const ExtendedInputs extended = frame->GetExtendedInputs();
+        if (DepartsFromBase(extended, doc->m_nCalcType)) {
+            RunExtendedSearch(extended);
+            return;
+        }
+    }
+    if (m_bExtendedTable)
+        ShowBaseColumns();
     RefreshHeaders();
     doc->RunCalc();
 }

@@ -1,10 +1,13 @@
 // The table's context menu: a right click, Shift+F10 or the context-menu key.
 #include "ui/PairoView.h"
 
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/WinApp.h"
 #include "resources/Resource.h"
+#include "ui/logic/CopyText.h"
 
 namespace {
 
@@ -42,5 +45,28 @@ bool CPairoView::PreTranslateMessage(MSG* pMsg)
     point.x += kKeyboardMenuOffset;
     point.y += kKeyboardMenuOffset;
     OnContextMenu(nullptr, point);
+    return true;
+}
+
+bool CPairoView::OnEditCopy(unsigned)
+{
+    // In a text box the key keeps its own meaning: the route goes on to the box's copy.
+    CWnd* focus = CWnd::GetFocus();
+    if (dynamic_cast<CEdit*>(focus) != nullptr || dynamic_cast<CComboBox*>(focus) != nullptr)
+        return false;
+    const CListCtrl& list = GetListCtrl();
+    std::vector<std::string> captions;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+        captions.push_back(list.GetColumnText(c));
+    const bool all = list.GetSelectedCount() == 0;
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        if (!all && !list.IsItemSelected(i))
+            continue;
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            cells.push_back(list.GetItemText(i, c));
+    }
+    SetClipboardText(TabSeparatedRows(captions, rows));
     return true;
 }

@@ -16,6 +16,10 @@ void CPairoView::OnUpdate(CView*, long lHint, void* pHint)
     // The initial update comes without answers and changes nothing.
     if (pHint == nullptr)
         return;
+    if (lHint >= kExtHintFirst && lHint <= kExtHintResorted) {
+        OnExtendedUpdate(lHint, *static_cast<const std::vector<CNetworkAnswer>*>(pHint));
+        return;
+    }
     const auto& answers = *static_cast<const CAnswerList*>(pHint);
     const CPairoDoc* doc = GetDocument();
     const double target = doc != nullptr ? doc->m_dTarget : 0.0;
@@ -28,6 +32,11 @@ void CPairoView::OnUpdate(CView*, long lHint, void* pHint)
         FillList(answers);
     }
 
+    EndOutcome();
+}
+
+void CPairoView::EndOutcome()
+{
     if (CMainFrame* frame = GetMainFrame()) {
         frame->m_wndStatusBar.SetWindowText("終了");
         // The caret goes back to the target box for the next entry.

@@ -259,7 +259,18 @@ bool CDialogBar::PressDefaultButton()
             return true;
         }
     }
+    if (m_nDefaultCommand != 0) {
+        OnChildCommand(m_nDefaultCommand);
+        return true;
+    }
     return false;
+}
+
+void CDialogBar::LinkTabOrder(CDialogBar* pNext)
+{
+    m_pNextBar = pNext;
+    if (pNext != nullptr)
+        pNext->m_pPrevBar = this;
 }
 
 bool CDialogBar::MoveFocus(bool next)
@@ -278,6 +289,11 @@ bool CDialogBar::MoveFocus(bool next)
     const int target = NextTabStop(isStop, current, next);
     if (target < 0)
         return false;
+    // Past the bar's end the keyboard goes on in the linked bar, when it shows.
+    const bool wrapped = current >= 0 && (next ? target <= current : target >= current);
+    CDialogBar* neighbour = next ? m_pNextBar : m_pPrevBar;
+    if (wrapped && neighbour != nullptr && neighbour->IsBarVisible() && neighbour->MoveFocus(next))
+        return true;
     m_controls[static_cast<std::size_t>(target)]->GetWidget()->setFocus(next ? Qt::TabFocusReason
                                                                             : Qt::BacktabFocusReason);
     return true;

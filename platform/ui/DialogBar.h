@@ -37,6 +37,15 @@ public:
     void OnChildCommand(unsigned nID) override;
     void OnChildNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
 
+    // The command that Enter sends from a bar that has no default button of its own
+    // (a second bar that shares the first bar's default button); 0 for none.
+    void SetDefaultCommand(unsigned nID) { m_nDefaultCommand = nID; }
+
+    // Tab past this bar's last tab stop goes on to `pNext`'s first while that bar shows
+    // (and Shift+Tab from `pNext`'s first back to this bar's last), as one dialog's tab
+    // order would.
+    void LinkTabOrder(CDialogBar* pNext);
+
     // Keyboard handling of the bar's controls (Enter, Tab); used by its widgets.
     bool PressDefaultButton();
     bool MoveFocus(bool next);
@@ -46,4 +55,7 @@ private:
     QWidget* m_pContents = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_controls;
     std::unique_ptr<CFlyByFilter> m_pFilter;
+    unsigned m_nDefaultCommand = 0;
+    CDialogBar* m_pNextBar = nullptr;
+    CDialogBar* m_pPrevBar = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "resources/Resources.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -145,18 +146,21 @@ std::unique_ptr<CWnd> CreateButton(const DialogItemResource& item, QWidget* pare
 {
     const unsigned long type = item.style & BS_TYPEMASK;
     const bool radio = type == BS_AUTORADIOBUTTON;
+    const bool check = type == BS_AUTOCHECKBOX;
     QAbstractButton* button = nullptr;
     if (radio && !(item.style & BS_PUSHLIKE)) {
         button = new QRadioButton(ToQString(item.text), parent);
+    } else if (check) {
+        button = new QCheckBox(ToQString(item.text), parent);
     } else {
         auto* push = new CTemplateButton(ToQString(item.text), parent);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         button = push;
     }
-    button->setCheckable(radio);
+    button->setCheckable(radio || check);
     auto wnd = std::make_unique<CButton>();
-    wnd->Create(button, item.id, owner, radio);
+    wnd->Create(button, item.id, owner, radio || check);
     return wnd;
 }
 
@@ -285,7 +289,8 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
 
         // Radio buttons between two group starts form one group.
         auto* button = dynamic_cast<CButton*>(wnd.get());
-        const bool radio = button != nullptr && button->IsAutoButton();
+        const bool radio = button != nullptr && button->IsAutoButton()
+                           && qobject_cast<QCheckBox*>(button->GetButton()) == nullptr;
         if (!radio || (item.style & WS_GROUP))
             radioGroup = nullptr;
         if (radio) {

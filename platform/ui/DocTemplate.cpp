@@ -9,6 +9,7 @@
 #include "platform/ui/WinApp.h"
 #include "resources/AfxRes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
@@ -25,8 +26,16 @@ void CDocCommands::OnFileSaveAs()
 {
     std::string filterName;
     std::string filterExt;
-    m_template.GetDocString(filterName, CSingleDocTemplate::filterName);
-    m_template.GetDocString(filterExt, CSingleDocTemplate::filterExt);
+    if (m_doc.GetSaveFileType(filterName, filterExt)) {
+        // A name kept from a save of another type is proposed with this type's extension.
+        const std::string& path = m_doc.GetPathName();
+        const QFileInfo info(ToQString(path));
+        if (!path.empty() && !info.suffix().isEmpty() && "." + ToUtf8(info.suffix()) != filterExt)
+            m_doc.SetPathName(ToUtf8(info.dir().filePath(info.completeBaseName())) + filterExt);
+    } else {
+        m_template.GetDocString(filterName, CSingleDocTemplate::filterName);
+        m_template.GetDocString(filterExt, CSingleDocTemplate::filterExt);
+    }
     CFrameWnd* frame = m_template.GetFrame();
     DoSaveAs(m_doc, filterName, filterExt, frame ? frame->GetWidget() : nullptr);
     if (frame != nullptr)

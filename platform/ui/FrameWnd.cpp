@@ -75,6 +75,16 @@ QKeySequence AcceleratorKeys(const AccelEntry& entry)
     return QKeySequence(key);
 }
 
+// The tool-bar area of a side given as CBRS_ALIGN_ bits; the top wins over the others.
+Qt::ToolBarArea DockArea(unsigned long side)
+{
+    if (side & CBRS_ALIGN_TOP) return Qt::TopToolBarArea;
+    if (side & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
+    if (side & CBRS_ALIGN_LEFT) return Qt::LeftToolBarArea;
+    if (side & CBRS_ALIGN_BOTTOM) return Qt::BottomToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
 class CActionCmdUI : public CCmdUI {
 public:
     explicit CActionCmdUI(QAction* action) : m_pAction(action) {}
@@ -294,13 +304,15 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, unsigned nDockBarID)
     auto* toolBar = qobject_cast<QToolBar*>(pBar->GetWidget());
     if (toolBar == nullptr)
         return;
-    const unsigned long side = nDockBarID != 0 ? nDockBarID : pBar->GetBarStyle();
-    Qt::ToolBarArea area = Qt::TopToolBarArea;
-    if (side & CBRS_ALIGN_BOTTOM) area = Qt::BottomToolBarArea;
-    if (side & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
-    if (side & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
-    if (side & CBRS_ALIGN_TOP) area = Qt::TopToolBarArea;
-    GetMainWindow()->addToolBar(area, toolBar);
+    GetMainWindow()->addToolBar(DockArea(nDockBarID != 0 ? nDockBarID : pBar->GetBarStyle()), toolBar);
+}
+
+void CFrameWnd::DockControlBarInNewRow(CControlBar* pBar)
+{
+    if (pBar == nullptr || qobject_cast<QToolBar*>(pBar->GetWidget()) == nullptr)
+        return;
+    GetMainWindow()->addToolBarBreak(DockArea(pBar->GetBarStyle()));
+    DockControlBar(pBar, 0);
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point)

@@ -62,6 +62,9 @@ public:
     void AddControlBar(CControlBar* pBar);
     void EnableDocking(unsigned long dwDockStyle);
     void DockControlBar(CControlBar* pBar, unsigned nDockBarID = 0);
+    // Docks the bar on its side in a row of its own, after the bars docked there before
+    // (under them at the top).
+    void DockControlBarInNewRow(CControlBar* pBar);
     // Floats a bar that may dock in its own tool window at `point` (screen coordinates).
     void FloatControlBar(CControlBar* pBar, CPoint point);
     void ShowControlBar(CControlBar* pBar, bool bShow, bool bDelay = false);

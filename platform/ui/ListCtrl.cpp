@@ -41,6 +41,11 @@ int CListCtrl::InsertColumn(int nCol, std::string_view heading, int nFormat, int
     return list->InsertColumn(nCol, text, align, nWidth);
 }
 
+bool CListCtrl::DeleteColumn(int nCol)
+{
+    return GetListWidget() && GetListWidget()->DeleteColumn(nCol);
+}
+
 bool CListCtrl::SetColumnText(int nCol, std::string_view heading)
 {
     return GetListWidget() && GetListWidget()->SetColumnText(nCol, ToQString(heading));
@@ -94,6 +99,11 @@ bool CListCtrl::DeleteAllItems()
 int CListCtrl::GetSelectedCount() const
 {
     return GetListWidget() ? GetListWidget()->SelectedCount() : 0;
+}
+
+bool CListCtrl::IsItemSelected(int nItem) const
+{
+    return GetListWidget() && GetListWidget()->IsSelected(nItem);
 }
 
 void CListCtrl::NotifyColumnClick(int nColumn)

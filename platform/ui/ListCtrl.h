@@ -33,6 +33,7 @@ public:
     // Returns the position of the new column, -1 on failure. nWidth -1 fits the heading.
     int InsertColumn(int nCol, std::string_view heading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                      int nSubItem = -1);
+    bool DeleteColumn(int nCol);
     bool SetColumnText(int nCol, std::string_view heading);
     std::string GetColumnText(int nCol) const;
     int GetColumnWidth(int nCol) const;
@@ -46,6 +47,7 @@ public:
     int GetItemCount() const;
     bool DeleteAllItems();
     int GetSelectedCount() const;
+    bool IsItemSelected(int nItem) const;
 
     // Sends the reflected-then-parent notification of a caption click.
     void NotifyColumnClick(int nColumn);

@@ -107,6 +107,21 @@ int CListCtrlWidget::InsertColumn(int nCol, const QString& heading, Qt::Alignmen
     return nCol;
 }
 
+bool CListCtrlWidget::DeleteColumn(int nCol)
+{
+    if (nCol < 0 || nCol >= ColumnCount())
+        return false;
+    m_headerModel.removeColumn(nCol);
+    m_align.erase(m_align.begin() + nCol);
+    for (Row& row : m_rows)
+        if (static_cast<int>(row.cells.size()) > nCol)
+            row.cells.erase(row.cells.begin() + nCol);
+    LayoutHeader();
+    UpdateScrollBars();
+    viewport()->update();
+    return true;
+}
+
 bool CListCtrlWidget::SetColumnText(int nCol, const QString& heading)
 {
     if (nCol < 0 || nCol >= ColumnCount())

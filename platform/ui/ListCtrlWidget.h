@@ -20,6 +20,7 @@ public:
     explicit CListCtrlWidget(QWidget* parent = nullptr);
 
     int InsertColumn(int nCol, const QString& heading, Qt::Alignment align, int width);
+    bool DeleteColumn(int nCol);
     bool SetColumnText(int nCol, const QString& heading);
     QString ColumnText(int nCol) const;
     int ColumnWidth(int nCol) const;

@@ -129,17 +129,6 @@ TEST_F(CliExtended, ExitStatusAndMessages)
     }
 }
 
-TEST(CliExtendedOutcomes, NetworkOutcomesMapOntoTheBaseMessages)
-{
-    const struct { int net; long base; } cases[] = {
-        {NET_FOUND, CALC_FOUND}, {NET_NONE, CALC_NONE}, {NET_CANNOT, CALC_CANNOT},
-        {NET_GAIN_UNDER_ONE, CALC_GAIN_UNDER_ONE}, {NET_FOLLOWER, CALC_FOLLOWER},
-        {NET_RATIO_ONE, CALC_RI_ZERO}, {NET_RATIO_OVER_ONE, CALC_RATIO_OVER_ONE}, {77, CALC_CANNOT},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BaseOutcomeOf(c.net), c.base) << c.net;
-}
-
 TEST(CliExtendedOutcomes, ResistorCellsShowTheStandardValues)
 {
     const struct { double ohms; const char* text; } cases[] = {

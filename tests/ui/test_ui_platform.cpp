@@ -418,7 +418,7 @@ TEST_F(PlatformTest, APopupMenuRoutesTheChosenCommandLikeTheMainMenu)
         QTest::keyClick(shown, Qt::Key_Return);
     });
     EXPECT_TRUE(popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 100, 100, m_frame.get()));
-    EXPECT_EQ(texts, QStringList({"計算結果を保存(&S)... (grey)", "-", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(texts, QStringList({"計算結果を保存(&S)... (grey)", "コピー(&C) (grey)", "-", "ﾍﾙﾌﾟ(&H)"}));
     EXPECT_TRUE(m_frame->m_route.empty());  // posted, as a menu command is
     QCoreApplication::processEvents();
     EXPECT_EQ(m_frame->m_route, std::vector<std::string>{"help"});

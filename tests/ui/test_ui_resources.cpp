@@ -143,12 +143,14 @@ TEST_F(UiTest, TheAcceleratorsAndThePopupMenu)
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->items.size(), 1u);
     EXPECT_STREQ(popup->items[0].text, "_ﾎﾟｯﾌﾟｱｯﾌﾟ_");
-    ASSERT_EQ(popup->items[0].popup.size(), 3u);
+    ASSERT_EQ(popup->items[0].popup.size(), 4u);
     EXPECT_STREQ(popup->items[0].popup[0].text, "計算結果を保存(&S)...");
     EXPECT_EQ(popup->items[0].popup[0].id, unsigned(ID_FILE_SAVE_AS));
-    EXPECT_EQ(popup->items[0].popup[1].text, nullptr);
-    EXPECT_STREQ(popup->items[0].popup[2].text, "ﾍﾙﾌﾟ(&H)");
-    EXPECT_EQ(popup->items[0].popup[2].id, unsigned(ID_HELP_FINDER));
+    EXPECT_STREQ(popup->items[0].popup[1].text, "コピー(&C)");
+    EXPECT_EQ(popup->items[0].popup[1].id, unsigned(ID_EDIT_COPY));
+    EXPECT_EQ(popup->items[0].popup[2].text, nullptr);
+    EXPECT_STREQ(popup->items[0].popup[3].text, "ﾍﾙﾌﾟ(&H)");
+    EXPECT_EQ(popup->items[0].popup[3].id, unsigned(ID_HELP_FINDER));
 }
 
 TEST_F(UiTest, TheVersionAndTheIcon)

@@ -1,9 +1,11 @@
 // The program on a 640 by 480 screen (the offscreen platform given that screen): the
-// main window at its clamped place and the help window inside the screen's free area.
+// main window at its clamped place, the help window inside the screen's free area, and the
+// window grown for the extended bar no further than the screen.
 #include "ui_fixture.h"
 
 #include "platform/ui/HelpWindow.h"
 #include "resources/AfxRes.h"
+#include "resources/Resource.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -39,3 +41,22 @@ TEST_F(UiTest, OnASmallScreenTheHelpWindowFitsTheFreeArea)
 }
 
 } // namespace
+
+TEST_F(UiTest, OnASmallScreenTheExtendedBarGrowsTheWindowOnlyAsFarAsTheScreenAllows)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_profile.WriteProfileInt("Extended", "Visible", 1);
+    StartApp(&m_profile);
+    QMainWindow* main = Frame().GetMainWindow();
+    ASSERT_TRUE(main->isVisible());
+    QCoreApplication::processEvents();
+    // At the stored place, as the base window; grown, but not past the screen's edges.
+    EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(50, 50));
+    EXPECT_GT(main->frameGeometry().height(), 300);
+    EXPECT_TRUE(screen.contains(main->frameGeometry()))
+        << main->frameGeometry().width() << "x" << main->frameGeometry().height();
+    // Hidden, the base size comes back.
+    Frame().SendCommand(ID_VIEW_EXTENDED_BAR);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->frameGeometry().size(), QSize(510, 300));
+}

@@ -47,7 +47,7 @@ public:
     std::vector<std::string> m_items;
 };
 
-const std::vector<std::string> kPopupItems = {"計算結果を保存(&S)...", "-", "ﾍﾙﾌﾟ(&H)"};
+const std::vector<std::string> kPopupItems = {"計算結果を保存(&S)...", "コピー(&C)", "-", "ﾍﾙﾌﾟ(&H)"};
 
 QPoint RowCentre(CListCtrlWidget* list, int row)
 {

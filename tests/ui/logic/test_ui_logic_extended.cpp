@@ -1,0 +1,226 @@
+// The extended bar's rules: when the extended search runs, what it asks for, the order of
+// its rows after a caption click, its captions and cells, and the copied text.
+#include "engine/CombinationCalc.h"
+#include "ui/logic/CopyText.h"
+#include "ui/logic/ExtendedRules.h"
+#include "ui/logic/ExtendedTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+ExtendedInputs With(const std::function<void(ExtendedInputs&)>& change)
+{
+    ExtendedInputs in;
+    change(in);
+    return in;
+}
+
+CNetworkAnswer Answer(int count, std::array<double, 4> r, double value, double error, double worst = 0.0)
+{
+    CNetworkAnswer a;
+    a.m_nShape = count == 1 ? 0 : 1;
+    a.m_nCount = count;
+    a.m_dR = r;
+    a.m_dValue = value;
+    a.m_dError = error;
+    a.m_dMin = value * 0.99;
+    a.m_dMax = value * 1.01;
+    a.m_dWorstError = worst;
+    return a;
+}
+
+} // namespace
+
+TEST(ExtendedRules, OnlyAValueThatLeavesTheBaseSearchRunsTheExtendedOne)
+{
+    struct Case {
+        ExtendedInputs bar;
+        int calcType;
+        bool departs;
+    };
+    const Case cases[] = {
+        {ExtendedInputs(), 1, false},
+        {With([](auto& b) { b.nShapes = 1; }), 0, false},
+        {With([](auto& b) { b.strTolerance = "  "; b.strMin = " "; }), 1, false},
+        {With([](auto& b) { b.strVref = "1.25"; }), 1, false},  // Vref belongs to 非反転増幅
+        {With([](auto& b) { b.strVref = "1.25"; }), 3, true},
+        {With([](auto& b) { b.nSeries = 3; }), 1, true},
+        {With([](auto& b) { b.nSeries = 5; }), 1, true},
+        {With([](auto& b) { b.nResistors = 3; }), 0, true},
+        {With([](auto& b) { b.nResistors = 1; }), 0, true},
+        {With([](auto& b) { b.strTolerance = "1"; }), 4, true},
+        {With([](auto& b) { b.strMin = "10"; }), 2, true},
+        {With([](auto& b) { b.strMax = "1M"; }), 2, true},
+        {With([](auto& b) { b.strExclude = "4k7"; }), 2, true},
+        {With([](auto& b) { b.bWorstCase = true; }), 2, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(DepartsFromBase(cases[i].bar, cases[i].calcType), cases[i].departs) << i;
+}
+
+TEST(ExtendedRules, TheBarsTextsBecomeTheQuery)
+{
+    const ExtendedInputs bar = With([](auto& b) {
+        b.nSeries = 3;
+        b.nResistors = 3;
+        b.nShapes = 1;
+        b.strTolerance = " 1 % ";
+        b.strMin = "100";
+        b.strMax = "1M";
+        b.strExclude = "4k7, 2R2,,1M5 ";
+        b.bWorstCase = true;
+    });
+    const CExtendedRequest r = ReadExtendedRequest(bar, CALC_TYPE_SERIES, 1002, 4700.0, 0.5);
+    EXPECT_EQ(r.m_eError, EExtendedInputError::None);
+    EXPECT_EQ(r.m_eSeries, ESeries::E96);
+    EXPECT_FALSE(r.m_bStock);
+    EXPECT_EQ(r.m_dTolerance, 1.0);
+    EXPECT_TRUE(r.m_bTolerance);
+    EXPECT_EQ(r.m_range.m_dMin, 100.0);
+    EXPECT_EQ(r.m_range.m_dMax, 1e6);
+    EXPECT_EQ(r.m_exclusions, (std::vector<double>{4700.0, 2.2, 1.5e6}));
+    EXPECT_EQ(r.m_query.m_eKind, ETargetKind::Resistance);
+    EXPECT_EQ(r.m_query.m_eShapes, EShapes::SeriesOnly);
+    EXPECT_EQ(r.m_query.m_nMaxResistors, 3);
+    EXPECT_EQ(r.m_query.m_dTarget, 4700.0);
+    EXPECT_EQ(r.m_query.m_dErrLimit, 0.5);
+    EXPECT_TRUE(r.m_query.m_bWorstCase);
+    EXPECT_EQ(r.m_query.m_dVref, 0.0);
+
+    // 基本 takes the operation bar's series; the patterns name the kind of target.
+    struct Kind {
+        int calcType;
+        int baseSeries;
+        ETargetKind kind;
+        ESeries series;
+    };
+    for (const Kind& k : {Kind{0, 1002, ETargetKind::Resistance, ESeries::E6},
+                          Kind{1, 1003, ETargetKind::Resistance, ESeries::E12},
+                          Kind{-1, 0, ETargetKind::Resistance, ESeries::E24},
+                          Kind{2, 1004, ETargetKind::Inverting, ESeries::E24},
+                          Kind{3, 1004, ETargetKind::NonInverting, ESeries::E24},
+                          Kind{4, 1004, ETargetKind::Divider, ESeries::E24}}) {
+        const CExtendedRequest base = ReadExtendedRequest(ExtendedInputs(), k.calcType, k.baseSeries, 2.0, 1.0);
+        EXPECT_EQ(base.m_query.m_eKind, k.kind) << k.calcType;
+        EXPECT_EQ(base.m_eSeries, k.series) << k.calcType;
+        EXPECT_FALSE(base.m_bTolerance);
+        EXPECT_LT(base.m_dTolerance, 0.0);
+    }
+    const CExtendedRequest regulator =
+        ReadExtendedRequest(With([](auto& b) { b.strVref = "1.25V"; }), CALC_TYPE_NONINVERTING, 1004, 3.3, 1.0);
+    EXPECT_EQ(regulator.m_query.m_dVref, 1.25);
+    const CExtendedRequest parallel =
+        ReadExtendedRequest(With([](auto& b) { b.nShapes = 1; }), CALC_TYPE_PARALLEL, 1004, 50.0, 1.0);
+    EXPECT_EQ(parallel.m_query.m_eShapes, EShapes::ParallelOnly);
+}
+
+TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
+{
+    struct Case {
+        ExtendedInputs bar;
+        EExtendedInputError error;
+    };
+    const Case cases[] = {
+        {With([](auto& b) { b.strTolerance = "abc"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strTolerance = "-1"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strTolerance = "1,5"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "10x"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "-1"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "0"; }), EExtendedInputError::None},
+        {With([](auto& b) { b.strMax = "0"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "10k"; b.strMax = "1k"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strExclude = "4k7, ten"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strVref = "0"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strVref = "1.2.3"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.nSeries = 5; }), EExtendedInputError::NoStockFile},
+        {With([](auto& b) { b.nSeries = 5; b.strStockFile = "/tmp/stock.txt"; }), EExtendedInputError::None},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ReadExtendedRequest(cases[i].bar, CALC_TYPE_NONINVERTING, 1004, 2.0, 1.0).m_eError,
+                  cases[i].error)
+            << i;
+}
+
+TEST(ExtendedRules, OutcomesWithoutAnswersTakeTheBaseMessages)
+{
+    EXPECT_EQ(ExtendedOutcomeCode(NET_FOUND), CALC_FOUND);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_NONE), CALC_NONE);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_CANNOT), CALC_CANNOT);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_GAIN_UNDER_ONE), CALC_GAIN_UNDER_ONE);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_FOLLOWER), CALC_FOLLOWER);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_ONE), CALC_RI_ZERO);
+    EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_OVER_ONE), CALC_RATIO_OVER_ONE);
+    EXPECT_EQ(ExtendedOutcomeCode(77), CALC_CANNOT);
+    EXPECT_EQ(StockErrorMessage({"/tmp/在庫.txt", 3, "not a value"}),
+              "在庫リストの 3 行目を読めません\nファイル： /tmp/在庫.txt");
+    EXPECT_EQ(StockErrorMessage({"/tmp/none.txt", 0, "cannot open"}), "在庫リストを読めません\nファイル： /tmp/none.txt");
+}
+
+TEST(ExtendedTable, ColumnsCaptionsAndCells)
+{
+    const std::vector<CExtColumn> narrow = ExtendedColumns(2, false);
+    EXPECT_EQ(ExtendedCaptions(narrow, 4, 1), (std::vector<std::string>{"構成", "R1", "R2", "計算結果", "誤差  ↑"}));
+    EXPECT_EQ(ExtendedDefaultSortColumn(narrow), 4);
+    const std::vector<CExtColumn> wide = ExtendedColumns(4, true);
+    EXPECT_EQ(ExtendedCaptions(wide, 0, -1),
+              (std::vector<std::string>{"構成  ↓", "R1", "R2", "R3", "R4", "計算結果", "誤差", "最小", "最大", "最悪誤差"}));
+    EXPECT_EQ(ExtendedCaptions(narrow, 9, 1).back(), "誤差");
+
+    const CNetworkAnswer a = Answer(2, {4700.0, 330.0, 0, 0}, 5030.0, 0.6, 1.234);
+    EXPECT_EQ(ExtendedCellTexts(a, ExtendedColumns(3, true)),
+              (std::vector<std::string>{ShapeText(a), "4.700k", "330.000 ", "", "5.030k", " +0.600 %", "4.980k", "5.080k",
+                                        "  1.234 %"}));
+    EXPECT_EQ(ResistorsUsed({a, Answer(1, {10.0, 0, 0, 0}, 10.0, 0.0)}), 2);
+    // E96 values keep their third digit.
+    EXPECT_EQ(ExtendedCellTexts(Answer(1, {1430.0, 0, 0, 0}, 1430.0, 0.0), ExtendedColumns(1, false))[1], "1.430k");
+    EXPECT_EQ(ResistorsUsed({}), 1);
+}
+
+TEST(ExtendedTable, ACaptionClickOrdersTheRowsAscendingThenDescending)
+{
+    // In the search's order: by |error|, then fewer resistors.
+    const std::vector<CNetworkAnswer> rows = {
+        Answer(1, {4700.0, 0, 0, 0}, 4700.0, 0.0, 5.0),
+        Answer(2, {2200.0, 2500.0, 0, 0}, 4700.0, 0.0, 3.0),
+        Answer(2, {3300.0, 1500.0, 0, 0}, 4800.0, 2.1, 1.0),
+        Answer(2, {1000.0, 3900.0, 0, 0}, 4600.0, -2.1, 4.0),
+        Answer(2, {100.0, 4700.0, 0, 0}, 4800.0, 2.1, 1.0),
+    };
+    struct Case {
+        CExtColumn column;
+        int dir;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {{EExtColumn::Error}, 1, {0, 1, 2, 3, 4}},  // the search's own order
+        {{EExtColumn::Error}, -1, {2, 3, 4, 0, 1}}, // equal magnitudes keep the search's order
+        {{EExtColumn::Resistor, 0}, 1, {4, 3, 1, 2, 0}},
+        {{EExtColumn::Resistor, 1}, 1, {0, 2, 1, 3, 4}},  // a resistor not used sorts as 0
+        {{EExtColumn::Resistor, 1}, -1, {4, 3, 1, 2, 0}},
+        {{EExtColumn::Value}, 1, {3, 0, 1, 2, 4}},
+        {{EExtColumn::WorstError}, 1, {2, 4, 1, 3, 0}},
+        {{EExtColumn::Max}, -1, {2, 4, 0, 1, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SortedExtendedOrder(rows, c.column, c.dir), c.order)
+            << static_cast<int>(c.column.m_eKind) << "/" << c.column.m_nIndex << " " << c.dir;
+    // 構成 sorts by its text.
+    const std::vector<int> byShape = SortedExtendedOrder(rows, {EExtColumn::Shape}, 1);
+    for (std::size_t i = 1; i < byShape.size(); ++i)
+        EXPECT_LE(ShapeText(rows[static_cast<std::size_t>(byShape[i - 1])]),
+                  ShapeText(rows[static_cast<std::size_t>(byShape[i])]));
+}
+
+TEST(CopyText, ACaptionLineThenTabSeparatedRows)
+{
+    EXPECT_EQ(TabSeparatedRows({"R1", "R2", "計算結果  ↑", "誤差"}, {{"330.0 ", "4.7k", "5.030k", " +0.600 %"},
+                                                                     {"4.7k", "330.0 ", "5.030k", " +0.600 %"}}),
+              "R1\tR2\t計算結果\t誤差\n330.0\t4.7k\t5.030k\t+0.600 %\n4.7k\t330.0\t5.030k\t+0.600 %\n");
+    EXPECT_EQ(TabSeparatedRows({"構成  ↓", "R1"}, {}), "構成\tR1\n");
+    EXPECT_EQ(TabSeparatedRows({"構成", "R1", "R2"}, {{"R1", "10.0 ", ""}}), "構成\tR1\tR2\nR1\t10.0\t\n");
+}

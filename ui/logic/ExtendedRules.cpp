@@ -1,0 +1,181 @@
+#include "ui/logic/ExtendedRules.h"
+
+#include "engine/CombinationCalc.h"
+#include "settings/SettingsKeys.h"
+#include "valuetext/ValueText.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// A plain number filling the whole text but for an optional unit letter at its end.
+std::optional<double> ReadWholeNumber(std::string_view text, std::string_view units)
+{
+    text = Trim(text);
+    if (!text.empty() && units.find(text.back()) != std::string_view::npos)
+        text = Trim(text.substr(0, text.size() - 1));
+    std::size_t used = 0;
+    const double value = ReadNumber(text, &used);
+    if (text.empty() || used != text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ESeries> SeriesOfPosition(int position, int baseSeries)
+{
+    switch (position) {
+    case 0: return baseSeries == kSeriesE6 ? ESeries::E6 : baseSeries == kSeriesE12 ? ESeries::E12 : ESeries::E24;
+    case 1: return ESeries::E3;
+    case 2: return ESeries::E48;
+    case 3: return ESeries::E96;
+    case 4: return ESeries::E192;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
+{
+    return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
+           || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
+           || bar.bWorstCase || (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty());
+}
+
+CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
+                                     double errLimit)
+{
+    CExtendedRequest request;
+    auto bad = [&request] {
+        request.m_eError = EExtendedInputError::BadInput;
+        return request;
+    };
+
+    if (const std::optional<ESeries> series = SeriesOfPosition(bar.nSeries, baseSeries)) {
+        request.m_eSeries = *series;
+    } else {
+        request.m_bStock = true;
+        request.m_strStockFile = bar.strStockFile;
+        if (Trim(bar.strStockFile).empty()) {
+            request.m_eError = EExtendedInputError::NoStockFile;
+            return request;
+        }
+    }
+
+    if (!Trim(bar.strTolerance).empty()) {
+        const std::optional<double> tolerance = ReadWholeNumber(bar.strTolerance, "%");
+        if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
+            return bad();
+        request.m_dTolerance = *tolerance;
+    }
+    request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
+
+    if (!Trim(bar.strMin).empty()) {
+        // 0 is no lower bound, as on the command line.
+        const std::optional<double> zero = ReadWholeNumber(bar.strMin, "");
+        const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
+        if (!min || !(*min >= 0.0))
+            return bad();
+        request.m_range.m_dMin = *min;
+    }
+    if (!Trim(bar.strMax).empty()) {
+        const std::optional<double> max = ReadResistorText(bar.strMax);
+        if (!max || !(*max > 0.0))
+            return bad();
+        request.m_range.m_dMax = *max;
+    }
+    if (request.m_range.m_dMin > request.m_range.m_dMax)
+        return bad();
+
+    std::string_view rest = bar.strExclude;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view piece = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (piece.empty())
+            continue;
+        const std::optional<double> value = ReadResistorText(piece);
+        if (!value)
+            return bad();
+        request.m_exclusions.push_back(*value);
+    }
+
+    CNetworkQuery& query = request.m_query;
+    query.m_eKind = TargetKindOfPattern(calcType);
+    query.m_dTarget = target;
+    query.m_dErrLimit = errLimit;
+    query.m_nMaxResistors = bar.nResistors;
+    query.m_bWorstCase = bar.bWorstCase;
+    query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
+    if (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty()) {
+        const std::optional<double> vref = ReadWholeNumber(bar.strVref, "Vv");
+        if (!vref || !(*vref > 0.0))
+            return bad();
+        query.m_dVref = *vref;
+    }
+    return request;
+}
+
+CValueSource ValueSourceOf(const CExtendedRequest& request)
+{
+    CValueSource source;
+    source.m_eSeries = request.m_eSeries;
+    if (request.m_bStock)
+        source.m_strStockFile = request.m_strStockFile;
+    source.m_range = request.m_range;
+    source.m_exclusions = request.m_exclusions;
+    source.m_dTolerance = request.m_dTolerance;
+    return source;
+}
+
+ETargetKind TargetKindOfPattern(int calcType)
+{
+    switch (calcType) {
+    case CALC_TYPE_INVERTING: return ETargetKind::Inverting;
+    case CALC_TYPE_NONINVERTING: return ETargetKind::NonInverting;
+    case CALC_TYPE_DIVIDER: return ETargetKind::Divider;
+    default: return ETargetKind::Resistance;  // 直列, 並列, and no pattern as 並列
+    }
+}
+
+EShapes ShapesOfPattern(int calcType, bool patternOnly)
+{
+    if (!patternOnly || TargetKindOfPattern(calcType) != ETargetKind::Resistance)
+        return EShapes::All;
+    return calcType == CALC_TYPE_SERIES ? EShapes::SeriesOnly : EShapes::ParallelOnly;
+}
+
+long ExtendedOutcomeCode(int netOutcome)
+{
+    switch (netOutcome) {
+    case NET_FOUND: return CALC_FOUND;
+    case NET_NONE: return CALC_NONE;
+    case NET_GAIN_UNDER_ONE: return CALC_GAIN_UNDER_ONE;
+    case NET_FOLLOWER: return CALC_FOLLOWER;
+    case NET_RATIO_ONE: return CALC_RI_ZERO;
+    case NET_RATIO_OVER_ONE: return CALC_RATIO_OVER_ONE;
+    default: return CALC_CANNOT;
+    }
+}
+
+std::string StockErrorMessage(const CStockError& error)
+{
+    if (error.m_nLine > 0)
+        return FormatText("在庫リストの %d 行目を読めません\nファイル： %s", {error.m_nLine, error.m_strFile});
+    return FormatText("在庫リストを読めません\nファイル： %s", {error.m_strFile});
+}
+
+std::string NoStockFileMessage()
+{
+    return "在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください";
+}

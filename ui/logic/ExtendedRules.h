@@ -1,0 +1,62 @@
+#pragma once
+
+#include "networks/NetworkSearch.h"
+#include "networks/ValueSource.h"
+#include "networks/ValueSet.h"
+#include "settings/ExtendedInputs.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Rules of the extended bar apart from its controls: when "実行" leaves the base search,
+// what the bar's texts ask of the extended search, and the messages of its outcomes.
+
+// True when a value of the bar departs from the base search: a series other than 基本
+// (a stock list included), a resistor count other than 2, a tolerance, a range, an
+// exclusion, the worst-case filter, or a Vref with the non-inverting pattern. The 構成
+// choice alone does not, as it only narrows what more resistors would add.
+bool DepartsFromBase(const ExtendedInputs& bar, int calcType);
+
+enum class EExtendedInputError {
+    None,
+    BadInput,     // a text of the bar that is not a value of its kind
+    NoStockFile,  // 在庫リスト chosen without a file
+};
+
+// What one extended run searches, as read from the bar and the operation bar.
+struct CExtendedRequest {
+    EExtendedInputError m_eError = EExtendedInputError::None;
+    CNetworkQuery m_query;
+    ESeries m_eSeries = ESeries::E24;  // when no stock list is used
+    bool m_bStock = false;
+    std::string m_strStockFile;
+    CValueRange m_range;
+    std::vector<double> m_exclusions;
+    double m_dTolerance = -1.0;  // percent for every part; negative: the series' or list's own
+    bool m_bTolerance = false;   // the table shows the worst case (a tolerance or the filter)
+};
+
+// `baseSeries` is the operation bar's series button (1002 E6, 1003 E12, anything else
+// E24), used for 基本. The target and the limit are the document's, as the execute
+// command read them. Tolerance, range, exclusions and Vref are read with the value
+// text's rules (k/M suffixes and RKM notation for resistor values, an optional "%" after
+// the tolerance and "V" after Vref); blank texts ask for nothing.
+CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
+                                     double errLimit);
+
+// Where the request's values come from, for LoadValueSet.
+CValueSource ValueSourceOf(const CExtendedRequest& request);
+
+// The extended target of a base pattern (直列 and 並列 are both a resistance), and the
+// shapes it searches: every shape, or with `patternOnly` the pattern's own chain.
+ETargetKind TargetKindOfPattern(int calcType);
+EShapes ShapesOfPattern(int calcType, bool patternOnly);
+
+// The base result code whose message fits an outcome of the extended search.
+long ExtendedOutcomeCode(int netOutcome);
+
+// "在庫リストを読めません" with the file, and the line when one is at fault.
+std::string StockErrorMessage(const CStockError& error);
+// The message for 在庫リスト without a file.
+std::string NoStockFileMessage();

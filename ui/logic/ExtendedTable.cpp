@@ -1,0 +1,140 @@
+#include "ui/logic/ExtendedTable.h"
+
+#include "valuetext/ValueText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance)
+{
+    std::vector<CExtColumn> columns{{EExtColumn::Shape}};
+    for (int i = 0; i < std::clamp(resistors, 1, 4); ++i)
+        columns.push_back({EExtColumn::Resistor, i});
+    columns.push_back({EExtColumn::Value});
+    columns.push_back({EExtColumn::Error});
+    if (tolerance) {
+        columns.push_back({EExtColumn::Min});
+        columns.push_back({EExtColumn::Max});
+        columns.push_back({EExtColumn::WorstError});
+    }
+    return columns;
+}
+
+int ResistorsUsed(const std::vector<CNetworkAnswer>& answers)
+{
+    int most = 1;
+    for (const CNetworkAnswer& answer : answers)
+        most = std::max(most, answer.m_nCount);
+    return std::min(most, 4);
+}
+
+int ExtendedDefaultSortColumn(const std::vector<CExtColumn>& columns)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].m_eKind == EExtColumn::Error)
+            return static_cast<int>(i);
+    return 0;
+}
+
+std::vector<std::string> ExtendedCaptions(const std::vector<CExtColumn>& columns, int sortColumn, int sortDir)
+{
+    std::vector<std::string> captions;
+    for (const CExtColumn& column : columns) {
+        switch (column.m_eKind) {
+        case EExtColumn::Shape: captions.push_back("構成"); break;
+        case EExtColumn::Resistor: captions.push_back(FormatText("R%d", {column.m_nIndex + 1})); break;
+        case EExtColumn::Value: captions.push_back("計算結果"); break;
+        case EExtColumn::Error: captions.push_back("誤差"); break;
+        case EExtColumn::Min: captions.push_back("最小"); break;
+        case EExtColumn::Max: captions.push_back("最大"); break;
+        case EExtColumn::WorstError: captions.push_back("最悪誤差"); break;
+        }
+    }
+    if (sortColumn >= 0 && sortColumn < static_cast<int>(captions.size())) {
+        if (sortDir == -1)
+            captions[static_cast<std::size_t>(sortColumn)] += "  ↓";
+        else if (sortDir == 1)
+            captions[static_cast<std::size_t>(sortColumn)] += "  ↑";
+    }
+    return captions;
+}
+
+int ExtendedColumnWidth(const CExtColumn& column)
+{
+    switch (column.m_eKind) {
+    case EExtColumn::Shape: return 150;
+    case EExtColumn::Resistor: return 64;
+    default: return 82;
+    }
+}
+
+std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const std::vector<CExtColumn>& columns)
+{
+    std::vector<std::string> cells;
+    for (const CExtColumn& column : columns) {
+        std::string text;
+        switch (column.m_eKind) {
+        case EExtColumn::Shape: text = ShapeText(answer); break;
+        case EExtColumn::Resistor:
+            if (column.m_nIndex < answer.m_nCount)
+                FormatEng(text, "%.3f", answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
+            break;
+        case EExtColumn::Value: FormatEng(text, "%.3f", answer.m_dValue); break;
+        case EExtColumn::Error: text = FormatText("%+7.3f %%", {answer.m_dError}); break;
+        case EExtColumn::Min: FormatEng(text, "%.3f", answer.m_dMin); break;
+        case EExtColumn::Max: FormatEng(text, "%.3f", answer.m_dMax); break;
+        case EExtColumn::WorstError: text = FormatText("%7.3f %%", {answer.m_dWorstError}); break;
+        }
+        cells.push_back(std::move(text));
+    }
+    return cells;
+}
+
+namespace {
+
+double NumericKey(const CNetworkAnswer& answer, const CExtColumn& column)
+{
+    switch (column.m_eKind) {
+    case EExtColumn::Resistor:
+        return column.m_nIndex < answer.m_nCount ? answer.m_dR[static_cast<std::size_t>(column.m_nIndex)] : 0.0;
+    case EExtColumn::Value: return std::fabs(answer.m_dValue);
+    case EExtColumn::Error: return std::fabs(answer.m_dError);
+    case EExtColumn::Min: return std::fabs(answer.m_dMin);
+    case EExtColumn::Max: return std::fabs(answer.m_dMax);
+    case EExtColumn::WorstError: return answer.m_dWorstError;
+    case EExtColumn::Shape: break;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+std::vector<int> SortedExtendedOrder(const std::vector<CNetworkAnswer>& answers, const CExtColumn& column, int sortDir)
+{
+    std::vector<int> order(answers.size());
+    std::iota(order.begin(), order.end(), 0);
+    const bool descending = sortDir != 1;
+    if (column.m_eKind == EExtColumn::Shape) {
+        std::vector<std::string> texts;
+        texts.reserve(answers.size());
+        for (const CNetworkAnswer& answer : answers)
+            texts.push_back(ShapeText(answer));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const auto& ta = texts[static_cast<std::size_t>(a)];
+            const auto& tb = texts[static_cast<std::size_t>(b)];
+            return descending ? tb < ta : ta < tb;
+        });
+        return order;
+    }
+    std::vector<double> keys;
+    keys.reserve(answers.size());
+    for (const CNetworkAnswer& answer : answers)
+        keys.push_back(NumericKey(answer, column));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double ka = keys[static_cast<std::size_t>(a)];
+        const double kb = keys[static_cast<std::size_t>(b)];
+        return descending ? kb < ka : ka < kb;
+    });
+    return order;
+}
