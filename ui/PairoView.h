@@ -4,6 +4,8 @@
 #include "platform/ui/ListView.h"
 #include "ui/logic/ExtendedTable.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CAnswerList;
@@ -46,6 +48,8 @@ protected:
 private:
     CMainFrame* GetMainFrame() const;
     void FillList(const CAnswerList& answers);
+    // Inserts `count` rows, painting each as it completes, and sets the found count.
+    void FillRows(int count, const std::function<std::vector<std::string>(int)>& cellsOfRow);
 
     // The extended search: its run from the bars, its outcomes, its columns and sort.
     void RunExtendedSearch(const ExtendedInputs& bar);

@@ -60,18 +60,8 @@ void CPairoView::OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>&
 
 void CPairoView::FillExtendedList(const std::vector<CNetworkAnswer>& rows)
 {
-    CListCtrl& list = GetListCtrl();
-    const int count = static_cast<int>(rows.size());
-    for (int i = 0; i < count; ++i) {
-        const std::vector<std::string> cells = ExtendedCellTexts(rows[static_cast<std::size_t>(i)], m_extColumns);
-        const int item = list.InsertItem(i, cells[0]);
-        for (int sub = 1; sub < static_cast<int>(cells.size()); ++sub)
-            list.SetItemText(item, sub, cells[static_cast<std::size_t>(sub)]);
-        // Painted row by row, as the base table fills.
-        list.UpdateWindow();
-    }
-    if (CMainFrame* frame = GetMainFrame())
-        frame->m_strFound = FoundText(count);
+    FillRows(static_cast<int>(rows.size()),
+             [&](int i) { return ExtendedCellTexts(rows[static_cast<std::size_t>(i)], m_extColumns); });
 }
 
 void CPairoView::RemoveAllColumns()

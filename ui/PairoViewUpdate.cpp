@@ -47,11 +47,18 @@ void CPairoView::EndOutcome()
 
 void CPairoView::FillList(const CAnswerList& answers)
 {
-    CListCtrl& list = GetListCtrl();
-    const int count = answers.GetCount();
     const CAnswer* rows = answers.GetData();
-    for (int i = 0; i < count; ++i) {
+    FillRows(answers.GetCount(), [rows](int i) {
         const auto cells = CellTexts(rows[i]);
+        return std::vector<std::string>(cells.begin(), cells.end());
+    });
+}
+
+void CPairoView::FillRows(int count, const std::function<std::vector<std::string>(int)>& cellsOfRow)
+{
+    CListCtrl& list = GetListCtrl();
+    for (int i = 0; i < count; ++i) {
+        const std::vector<std::string> cells = cellsOfRow(i);
         const int item = list.InsertItem(i, cells[0]);
         for (int sub = 1; sub < static_cast<int>(cells.size()); ++sub)
             list.SetItemText(item, sub, cells[static_cast<std::size_t>(sub)]);

@@ -1,27 +1,11 @@
 // Real designs through the extended search: the solver against trying every choice.
 #include "bom/BomCandidates.h"
 
+#include "bom_exhaustive.h"
+
 #include <gtest/gtest.h>
 
-
 namespace {
-
-CBomObjectives BestByTryingAll(const CBomModel& model)
-{
-    std::vector<int> choice(model.m_targets.size(), 0);
-    CBomObjectives best = EvaluateChoice(model, choice);
-    for (;;) {
-        size_t t = 0;
-        while (t < choice.size() &&
-               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
-            choice[t++] = 0;
-        if (t == choice.size())
-            return best;
-        const CBomObjectives now = EvaluateChoice(model, choice);
-        if (BetterObjectives(now, best))
-            best = now;
-    }
-}
 
 CBomDesignTarget Target(ETargetKind kind, double target, double limit, double vref = 0.0)
 {

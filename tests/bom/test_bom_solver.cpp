@@ -1,28 +1,13 @@
 // The choice on CBC against trying every choice, on small hand-made models.
 #include "bom/BomModel.h"
 
+#include "bom_exhaustive.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 namespace {
-
-CBomObjectives BestByTryingAll(const CBomModel& model)
-{
-    std::vector<int> choice(model.m_targets.size(), 0);
-    CBomObjectives best = EvaluateChoice(model, choice);
-    for (;;) {
-        size_t t = 0;
-        while (t < choice.size() &&
-               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
-            choice[t++] = 0;
-        if (t == choice.size())
-            return best;
-        const CBomObjectives now = EvaluateChoice(model, choice);
-        if (BetterObjectives(now, best))
-            best = now;
-    }
-}
 
 CBomModel RandomModel(std::mt19937& rng)
 {

@@ -1,0 +1,60 @@
+# Shared by the screenshot scripts (sourced, not run): the built pairo on a virtual X
+# display (Xvfb) with a settings folder of its own, framed by openbox where installed.
+#
+#   shoot_setup DEFAULT_PNG [BUILD_DIR] [OUTPUT_PNG]   sets $pairo, $out and $work;
+#                                                      the settings go to $work/config
+#   shoot_run SCREEN BODY                              runs BODY once the window is up
+#
+# BODY is bash that sees $pid (the program), $window (its X window, when xdotool is
+# installed) and $OUT, and grabs the picture with ImageMagick's `import`.
+
+shoot_setup() {
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    local build=${2:-$root/build}
+    out=${3:-$root/docs/$1}
+    pairo=$build/app/pairo
+    [ -x "$pairo" ] || { echo "no program at $pairo (build the pairo target first)" >&2; exit 1; }
+    mkdir -p "$(dirname "$out")"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/config/Harrow Works" "$work/runtime"
+    chmod 700 "$work/runtime"
+}
+
+shoot_run() {
+    local screen=$1 body=$2
+    {
+        cat <<'START'
+set -euo pipefail
+wm=
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+fi
+"$PAIRO" &
+pid=$!
+window=""
+# Wait for the window to map (and paint, where xdotool cannot tell).
+for _ in $(seq 1 100); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { echo "pairo ended early" >&2; exit 1; }
+    if command -v xdotool >/dev/null 2>&1; then
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+    fi
+done
+sleep 0.5
+START
+        printf '%s\n' "$body"
+        cat <<'END'
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+[ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+END
+    } > "$work/shoot.sh"
+    PAIRO=$pairo OUT=$out XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 $screen -dpi 96 -nolisten tcp" bash "$work/shoot.sh"
+    echo "wrote $out"
+}
