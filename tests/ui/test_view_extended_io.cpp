@@ -9,6 +9,7 @@
 #include "test_files.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 
 using namespace view_test;
@@ -104,8 +105,9 @@ TEST_F(UiTest, ExtendedAnswersAreSavedAsCsvInTheTablesOrderAndBaseAnswersAsText)
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            // Typed into the name box as a whole path, then the Save button.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         });
         QMainWindow* main = Frame().GetMainWindow();
         main->activateWindow();
@@ -157,13 +159,11 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
         EXPECT_EQ(dialog->windowTitle(), QString("在庫リストを開く"));
         const QPoint centre = frame.GetMainWindow()->frameGeometry().center();
         EXPECT_LE((dialog->frameGeometry().center() - centre).manhattanLength(), 4);
-        // The dialog may still be reading the folder: it takes the file once it knows it.
-        for (int i = 0; i < 200 && dialog->isVisible(); ++i) {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-            if (dialog->isVisible())
-                QTest::qWait(10);
-        }
+        // Typed into the name box as a whole path, as a person may type it; the dialog
+        // takes the typed file whether or not it has read the folder yet.
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList(path));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Open button
     });
     QTest::mouseClick(ExtButton(frame, IDC_EXT_STOCK), Qt::LeftButton);
     ASSERT_TRUE(opened);
