@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -39,6 +40,7 @@ struct CShared {
     bool m_bBest = false;
     const std::vector<bool>* m_pKept = nullptr;
     std::vector<Word> m_keptBits;
+    int m_nValues = 0;
     int m_nBestNew = 0;
     double m_dBestCost = 0.0;
 };
@@ -79,10 +81,8 @@ public:
                       Reach(0).begin() + t * m_nWords);
         for (int v : set)
             Add(v, 0, 0);
-        if (m_shared.m_bBest)
-            DfsBest(0);
-        else
-            Dfs(0);
+        m_gainOfTarget.assign(m_shared.m_nValues, 0.0);
+        Dfs(0);
     }
 
 private:
@@ -214,6 +214,10 @@ private:
         if (m_shared.m_bStop.load(std::memory_order_relaxed))
             return true;
         const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+        // The best set's errors cut off nodes only near the end (measured): higher up, the
+        // plain search branches, on bit sets alone.
+        if (m_shared.m_bBest && (left <= 2 || !m_bPairsOnly))
+            return DfsBest(depth);
         const std::vector<Word>& reach = Reach(depth);
         int best = -1;
         long bestScore = 0;
@@ -267,7 +271,7 @@ private:
             return false;
         }
         if (left == 2 && m_bPairsOnly && !m_shared.m_bBest)
-            return LastTwo(best);
+            return LastTwo(best, true);
         if (m_work && depth == m_split) {
             m_work->push_back({m_set, m_barred});
             return false;
@@ -302,8 +306,18 @@ private:
                 Remove();
             return end;
         };
-        for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k)
-            over = tryFresh({target.m_pairs[k].first, target.m_pairs[k].second});
+        for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k) {
+            const auto [a, b] = target.m_pairs[k];
+            if (Has(m_in, a) || Has(m_in, b) || Has(m_barred, a) || Has(m_barred, b))
+                continue;
+            if (left == 3 && m_bPairsOnly && !OneMoreAfter(a, b, reach))
+                continue;
+            Add(a, depth, depth + 1);
+            Add(b, depth + 1, depth + 1);
+            over = Dfs(depth + 1);
+            Remove();
+            Remove();
+        }
         for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k)
             over = tryFresh(target.m_big[k]);
         for (int v : barred)
@@ -324,6 +338,10 @@ private:
         if (m_shared.m_bStop.load(std::memory_order_relaxed))
             return true;
         const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+        if (m_bPairsOnly && left <= 1 && !CanStillClose(left, Reach(depth)))
+            return false;
+        if (m_bPairsOnly && left == 2 && !CompletesInTwo(Reach(depth)))
+            return false;
         // The set ends with `left` more values, as many of them kept as there are left.
         int keptLeft = 0;
         for (int w = 0; w < m_nWords; ++w)
@@ -353,8 +371,9 @@ private:
         }
         double margin = std::numeric_limits<double>::infinity();
         if (nNew == bestNew) {
-            margin = bestCost - 1e-9 * std::max(1.0, std::fabs(bestCost)) - sum;
-            if (margin <= 0.0)
+            const double limit = bestCost - 1e-9 * std::max(1.0, std::fabs(bestCost));
+            margin = limit - sum;
+            if (margin <= 0.0 || !(SavingsBound(left) < limit))
                 return false;
         }
         // Per open target: the values that alone close it within its margin, and how many
@@ -431,14 +450,25 @@ private:
         });
         std::vector<int> barred;
         bool over = false;
+        // With two values left, a way goes on only if the last values can still close every
+        // target at all (whatever their errors): bit sets, without a node of its own.
+        const std::vector<Word>& reach = Reach(depth);
+        std::vector<char> open;
+        if (left == 2 && m_bPairsOnly)
+            for (size_t t = 0; t < nTargets; ++t) {
+                bool closed = false;
+                for (int w = 0; w < m_nWords && !closed; ++w)
+                    closed = (reach[t * m_nWords + w] & m_in[w]) != 0;
+                open.push_back(!closed);
+            }
         for (const auto& way : ways) {
             const std::vector<int>& values = way.second;
             if (std::any_of(values.begin(), values.end(), [this](int v) { return Has(m_barred, v) || Has(m_in, v); }))
                 continue;
-            for (int v : values) {
-                m_set.push_back(v);
-                Set(m_in, v);
-            }
+            if (!open.empty() && !MayCloseAll(values, reach, open))
+                continue;
+            for (size_t k = 0; k < values.size(); ++k)
+                Add(values[k], k == 0 ? depth : depth + 1, depth + 1);
             over = DfsBest(depth + 1);
             for (size_t k = 0; k < values.size(); ++k)
                 Remove();
@@ -454,9 +484,185 @@ private:
         return over;
     }
 
+    // Three values left: with a and b added, can one more value not barred close every
+    // target still open (whatever their errors)?
+    bool OneMoreAfter(int a, int b, const std::vector<Word>& reach)
+    {
+        for (int w = 0; w < m_nWords; ++w)
+            m_inter[w] = ~m_in[w] & ~m_barred[w];
+        Clear(m_inter, a);
+        Clear(m_inter, b);
+        const auto bit = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            const Word* r = reach.data() + t * m_nWords;
+            const CTargetBits& target = m_targets[t];
+            const int rowA = target.m_partnerRow[a], rowB = target.m_partnerRow[b];
+            const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
+            const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
+            bool closed = bit(r, a) || bit(r, b) || (pa && bit(pa, b));
+            for (int w = 0; w < m_nWords && !closed; ++w)
+                closed = (r[w] & m_in[w]) != 0;
+            if (closed)
+                continue;
+            bool any = false;
+            for (int w = 0; w < m_nWords; ++w) {
+                m_inter[w] &= r[w] | (pa ? pa[w] : 0) | (pb ? pb[w] : 0);
+                any = any || m_inter[w] != 0;
+            }
+            if (!any)
+                return false;
+        }
+        return true;
+    }
+
+    // At most one value left: does the set close every target, or can one value not barred
+    // close those still open (whatever their errors)?
+    bool CanStillClose(int left, const std::vector<Word>& reach)
+    {
+        for (int w = 0; w < m_nWords; ++w)
+            m_inter[w] = ~m_in[w] & ~m_barred[w];
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            const Word* r = reach.data() + t * m_nWords;
+            bool closed = false;
+            for (int w = 0; w < m_nWords && !closed; ++w)
+                closed = (r[w] & m_in[w]) != 0;
+            if (closed)
+                continue;
+            if (left <= 0)
+                return false;
+            bool any = false;
+            for (int w = 0; w < m_nWords; ++w) {
+                m_inter[w] &= r[w];
+                any = any || m_inter[w] != 0;
+            }
+            if (!any)
+                return false;
+        }
+        return true;
+    }
+
+    // Two values left: can two values not barred close every target (whatever their errors)?
+    bool CompletesInTwo(const std::vector<Word>& reach)
+    {
+        m_open.clear();
+        m_openE1.clear();
+        int best = -1;
+        long bestScore = 0;
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            const Word* r = reach.data() + t * m_nWords;
+            bool closed = false;
+            for (int w = 0; w < m_nWords && !closed; ++w)
+                closed = (r[w] & m_in[w]) != 0;
+            if (closed)
+                continue;
+            long score = static_cast<long>(m_targets[t].m_pairs.size());
+            for (int w = 0; w < m_nWords; ++w) {
+                m_e1[w] = r[w] & ~m_in[w] & ~m_barred[w];
+                score += std::popcount(m_e1[w]);
+            }
+            if (best < 0 || score < bestScore) {
+                best = static_cast<int>(t);
+                bestScore = score;
+            }
+            m_open.push_back(t);
+            m_openE1.insert(m_openE1.end(), m_e1.begin(), m_e1.end());
+        }
+        return best < 0 || LastTwo(best, false);
+    }
+
+    // Two values left: can `values` (one or two) and, for one, some value not barred beside
+    // it close every target `open` marks?
+    bool MayCloseAll(const std::vector<int>& values, const std::vector<Word>& reach,
+                     const std::vector<char>& open)
+    {
+        const auto partners = [this](size_t t, int v) -> const Word* {
+            const int row = m_targets[t].m_partnerRow[v];
+            return row < 0 ? nullptr
+                           : m_targets[t].m_partners.data() + static_cast<size_t>(row) * m_nWords;
+        };
+        const int a = values[0];
+        if (values.size() == 2) {
+            const int b = values[1];
+            for (size_t t = 0; t < open.size(); ++t) {
+                if (!open[t])
+                    continue;
+                const Word* r = reach.data() + t * m_nWords;
+                const auto bit = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
+                const Word* p = partners(t, a);
+                if (!bit(r, a) && !bit(r, b) && !(p && bit(p, b)))
+                    return false;
+            }
+            return true;
+        }
+        for (int w = 0; w < m_nWords; ++w)
+            m_inter[w] = ~m_in[w] & ~m_barred[w];
+        for (size_t t = 0; t < open.size(); ++t) {
+            if (!open[t])
+                continue;
+            const Word* r = reach.data() + t * m_nWords;
+            if ((r[a >> 6] >> (a & 63)) & 1)
+                continue;
+            const Word* p = partners(t, a);
+            bool any = false;
+            for (int w = 0; w < m_nWords; ++w) {
+                m_inter[w] &= r[w] | (p ? p[w] : 0);
+                any = any || m_inter[w] != 0;
+            }
+            if (!any)
+                return false;
+        }
+        return true;
+    }
+
+    // A second bound: a target closed now can gain only through a candidate that takes one
+    // of the new values, and the `left` new values together give at most the sum of their
+    // gains over those targets; an open target costs at least its m_lower.
+    double SavingsBound(int left)
+    {
+        m_gain.assign(m_shared.m_nValues, 0.0);
+        double bound = 0.0;
+        std::vector<int> missing;
+        for (size_t t = 0; t < m_targets.size(); ++t) {
+            const std::vector<CBomCandidate>& cs = m_targets[t].m_pTarget->m_candidates;
+            double now = std::numeric_limits<double>::infinity();
+            for (const CBomCandidate& c : cs)
+                if (c.m_dCost < now && AllIn(c.m_values))
+                    now = c.m_dCost;
+            if (!std::isfinite(now)) {
+                bound += m_lower[t];
+                continue;
+            }
+            bound += now;
+            m_touched.clear();
+            for (const CBomCandidate& c : cs) {
+                if (!(c.m_dCost < now) || !Missing(c.m_values, missing) ||
+                    static_cast<int>(missing.size()) > left)
+                    continue;
+                for (int v : missing) {
+                    if (m_gainOfTarget[v] == 0.0)
+                        m_touched.push_back(v);
+                    m_gainOfTarget[v] = std::max(m_gainOfTarget[v], now - c.m_dCost);
+                }
+            }
+            for (int v : m_touched) {
+                m_gain[v] += m_gainOfTarget[v];
+                m_gainOfTarget[v] = 0.0;
+            }
+        }
+        std::vector<double> gains;
+        for (double g : m_gain)
+            if (g > 0.0)
+                gains.push_back(g);
+        const size_t n = std::min(gains.size(), static_cast<size_t>(std::max(left, 0)));
+        std::partial_sort(gains.begin(), gains.begin() + n, gains.end(), std::greater<double>());
+        for (size_t k = 0; k < n; ++k)
+            bound -= gains[k];
+        return bound;
+    }
+
     // Two values left, every candidate of one or two values: the ways of closing target
     // `best` each checked at once against every open target, without a node of their own.
-    bool LastTwo(int best)
+    bool LastTwo(int best, bool bFind)
     {
         const size_t nOpen = m_open.size();
         const auto e1 = [this](size_t i) { return m_openE1.data() + i * m_nWords; };
@@ -487,6 +693,8 @@ private:
                 if (any) {
                     for (int w = 0; w < m_nWords; ++w)
                         if (m_inter[w]) {
+                            if (!bFind)
+                                return true;
                             m_set.push_back(u);
                             m_set.push_back(w * 64 + std::countr_zero(m_inter[w]));
                             return Found();
@@ -506,6 +714,8 @@ private:
                 all = row >= 0 && has(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
             }
             if (all) {
+                if (!bFind)
+                    return true;
                 m_set.push_back(a);
                 m_set.push_back(b);
                 return Found();
@@ -518,7 +728,8 @@ private:
     const int m_nWords;
     bool m_bPairsOnly = true;
     std::vector<size_t> m_open;
-    std::vector<double> m_lower;
+    std::vector<double> m_lower, m_gain, m_gainOfTarget;
+    std::vector<int> m_touched;
     std::vector<Word> m_openE1;
     CShared& m_shared;
     std::vector<int> m_set;
@@ -614,7 +825,30 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
             if (c.m_values.empty())
                 return result;
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
-    const std::vector<CTargetBits> targets = BitsOf(model, nWords);
+    std::vector<CTargetBits> targets = BitsOf(model, nWords);
+    // A target that any single value closes at its least error costs that in every set:
+    // it leaves the search, its error a constant beside it.
+    std::vector<Word> anyValue(nWords, 0);
+    for (const CBomTarget& t : model.m_targets)
+        for (const CBomCandidate& c : t.m_candidates)
+            for (int v : c.m_values)
+                anyValue[v >> 6] |= Word(1) << (v & 63);
+    double constant = 0.0;
+    std::vector<CTargetBits> searched;
+    for (CTargetBits& t : targets) {
+        double least = std::numeric_limits<double>::infinity();
+        for (const CBomCandidate& c : t.m_pTarget->m_candidates)
+            least = std::min(least, c.m_dCost);
+        std::vector<Word> cheapSingles(nWords, 0);
+        for (const CBomCandidate& c : t.m_pTarget->m_candidates)
+            if (c.m_values.size() == 1 && c.m_dCost == least)
+                cheapSingles[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
+        if (count > 0 && cheapSingles == anyValue)
+            constant += least;
+        else
+            searched.push_back(std::move(t));
+    }
+    targets = std::move(searched);
     CShared shared;
     shared.m_nLimit = count;
     if (std::isfinite(seconds) && seconds > 0)
@@ -622,6 +856,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
                                                std::chrono::duration<double>(seconds));
     shared.m_bBest = true;
     shared.m_pKept = &model.m_kept;
+    shared.m_nValues = model.m_nValues;
     shared.m_keptBits.assign(nWords, 0);
     for (int v = 0; v < model.m_nValues; ++v)
         if (model.IsKept(v))
@@ -631,7 +866,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         shared.m_found = start;
         shared.m_nBestNew = static_cast<int>(std::count_if(
             start.begin(), start.end(), [&model](int v) { return model.IsKept(v) == false; }));
-        shared.m_dBestCost = 0.0;
+        shared.m_dBestCost = -constant;
         std::vector<bool> present(model.m_nValues, false);
         for (int v : start)
             present[v] = true;
@@ -645,7 +880,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
     Run(targets, nWords, shared, threads);
     result.m_values = shared.m_found;
     result.m_nNew = shared.m_nBestNew;
-    result.m_dCost = shared.m_dBestCost;
+    result.m_dCost = shared.m_dBestCost + constant;
     result.m_bProven = !shared.m_bTimedOut;
     return result;
 }
