@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -40,7 +39,6 @@ struct CShared {
     bool m_bBest = false;
     const std::vector<bool>* m_pKept = nullptr;
     std::vector<Word> m_keptBits;
-    int m_nValues = 0;
     int m_nBestNew = 0;
     double m_dBestCost = 0.0;
 };
@@ -81,7 +79,6 @@ public:
                       Reach(0).begin() + t * m_nWords);
         for (int v : set)
             Add(v, 0, 0);
-        m_gainOfTarget.assign(m_shared.m_nValues, 0.0);
         Dfs(0);
     }
 
@@ -373,7 +370,7 @@ private:
         if (nNew == bestNew) {
             const double limit = bestCost - 1e-9 * std::max(1.0, std::fabs(bestCost));
             margin = limit - sum;
-            if (margin <= 0.0 || !(SavingsBound(left) < limit))
+            if (margin <= 0.0)
                 return false;
         }
         // Per open target: the values that alone close it within its margin, and how many
@@ -614,52 +611,6 @@ private:
         return true;
     }
 
-    // A second bound: a target closed now can gain only through a candidate that takes one
-    // of the new values, and the `left` new values together give at most the sum of their
-    // gains over those targets; an open target costs at least its m_lower.
-    double SavingsBound(int left)
-    {
-        m_gain.assign(m_shared.m_nValues, 0.0);
-        double bound = 0.0;
-        std::vector<int> missing;
-        for (size_t t = 0; t < m_targets.size(); ++t) {
-            const std::vector<CBomCandidate>& cs = m_targets[t].m_pTarget->m_candidates;
-            double now = std::numeric_limits<double>::infinity();
-            for (const CBomCandidate& c : cs)
-                if (c.m_dCost < now && AllIn(c.m_values))
-                    now = c.m_dCost;
-            if (!std::isfinite(now)) {
-                bound += m_lower[t];
-                continue;
-            }
-            bound += now;
-            m_touched.clear();
-            for (const CBomCandidate& c : cs) {
-                if (!(c.m_dCost < now) || !Missing(c.m_values, missing) ||
-                    static_cast<int>(missing.size()) > left)
-                    continue;
-                for (int v : missing) {
-                    if (m_gainOfTarget[v] == 0.0)
-                        m_touched.push_back(v);
-                    m_gainOfTarget[v] = std::max(m_gainOfTarget[v], now - c.m_dCost);
-                }
-            }
-            for (int v : m_touched) {
-                m_gain[v] += m_gainOfTarget[v];
-                m_gainOfTarget[v] = 0.0;
-            }
-        }
-        std::vector<double> gains;
-        for (double g : m_gain)
-            if (g > 0.0)
-                gains.push_back(g);
-        const size_t n = std::min(gains.size(), static_cast<size_t>(std::max(left, 0)));
-        std::partial_sort(gains.begin(), gains.begin() + n, gains.end(), std::greater<double>());
-        for (size_t k = 0; k < n; ++k)
-            bound -= gains[k];
-        return bound;
-    }
-
     // Two values left, every candidate of one or two values: the ways of closing target
     // `best` each checked at once against every open target, without a node of their own.
     bool LastTwo(int best, bool bFind)
@@ -728,8 +679,7 @@ private:
     const int m_nWords;
     bool m_bPairsOnly = true;
     std::vector<size_t> m_open;
-    std::vector<double> m_lower, m_gain, m_gainOfTarget;
-    std::vector<int> m_touched;
+    std::vector<double> m_lower;
     std::vector<Word> m_openE1;
     CShared& m_shared;
     std::vector<int> m_set;
@@ -826,8 +776,8 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
                 return result;
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
     std::vector<CTargetBits> targets = BitsOf(model, nWords);
-    // A target that any single value closes at its least error costs that in every set:
-    // it leaves the search, its error a constant beside it.
+    // A target that any single value closes at its least error costs that in every set that
+    // holds a value: it leaves the search, its error a constant beside it.
     std::vector<Word> anyValue(nWords, 0);
     for (const CBomTarget& t : model.m_targets)
         for (const CBomCandidate& c : t.m_candidates)
@@ -848,7 +798,11 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         else
             searched.push_back(std::move(t));
     }
-    targets = std::move(searched);
+    // Some other target needs a value, which closes these; with none, all are searched.
+    if (searched.empty())
+        constant = 0.0;
+    else
+        targets = std::move(searched);
     CShared shared;
     shared.m_nLimit = count;
     if (std::isfinite(seconds) && seconds > 0)
@@ -856,7 +810,6 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
                                                std::chrono::duration<double>(seconds));
     shared.m_bBest = true;
     shared.m_pKept = &model.m_kept;
-    shared.m_nValues = model.m_nValues;
     shared.m_keptBits.assign(nWords, 0);
     for (int v = 0; v < model.m_nValues; ++v)
         if (model.IsKept(v))

@@ -281,8 +281,11 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
                 BetterObjectives(EvaluateChoice(reduced, within), EvaluateChoice(reduced, choice)))
                 choice = within;
         };
-        const CBomCountResult count =
-            SearchFewestValues(reduced, upper, bLimited ? 0.4 * timeLimitSeconds : 0.0, threads);
+        // Its shares end at 40 % and 80 % of the time limit, counted from the start.
+        const double first = bLimited ? 0.4 * timeLimitSeconds - elapsed() : 0.0;
+        CBomCountResult count;
+        if (!bLimited || first > 0)
+            count = SearchFewestValues(reduced, upper, first, threads);
         takeSet(count.m_values);
         if (count.m_bProven) {
             proven.m_nCount = count.m_nBound;
