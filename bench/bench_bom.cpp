@@ -126,8 +126,8 @@ void BM_Solve(benchmark::State& state)
     state.counters["bound"] = solution.m_dBound;
 }
 
-// CI's short pass solves the first three targets (about a second); the whole board (up to
-// 10 s a run) only with PAIRO_BENCH_REFERENCE=1.
+// CI's short pass solves the first three targets (milliseconds); 5, 8, 12 and the whole
+// board of 20 (seconds, with the time limit of 10 s) only with PAIRO_BENCH_REFERENCE=1.
 const bool g_bRegistered = [] {
     const char* reference = std::getenv("PAIRO_BENCH_REFERENCE");
     const bool bFull = reference && std::strcmp(reference, "1") == 0;
@@ -136,7 +136,8 @@ const bool g_bRegistered = [] {
     benchmark::RegisterBenchmark("BM_Greedy", BM_Greedy)->Arg(20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Solve", BM_Solve)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
     if (bFull)
-        benchmark::RegisterBenchmark("BM_Solve", BM_Solve)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_Solve", BM_Solve)
+            ->Arg(5)->Arg(8)->Arg(12)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
     return true;
 }();
 

@@ -90,9 +90,6 @@ std::vector<int> CheapestChoice(const CBomModel& model)
     return choice;
 }
 
-namespace {
-
-// Each target's cheapest candidate whose values are all present, -1 where there is none.
 std::vector<int> ChoiceAmong(const CBomModel& model, const std::vector<bool>& present)
 {
     std::vector<int> choice(model.m_targets.size(), -1);
@@ -106,8 +103,6 @@ std::vector<int> ChoiceAmong(const CBomModel& model, const std::vector<bool>& pr
     }
     return choice;
 }
-
-}  // namespace
 
 std::vector<int> GreedyChoice(const CBomModel& model)
 {

@@ -69,6 +69,10 @@ bool BetterObjectives(const CBomObjectives& a, const CBomObjectives& b);
 // cheapest candidate among the values gathered.
 std::vector<int> GreedyChoice(const CBomModel& model);
 
+// Each target's cheapest candidate whose values are all present (the first of them on a
+// tie), -1 where there is none.
+std::vector<int> ChoiceAmong(const CBomModel& model, const std::vector<bool>& present);
+
 // Each target on its cheapest candidate (the first of them on a tie).
 std::vector<int> CheapestChoice(const CBomModel& model);
 

@@ -8,7 +8,13 @@
 // taken, so one row per pair holds what one row per candidate would, and binds tighter).
 // The objectives are solved one after the other; each stage's optimum becomes a row of the
 // next (sum of y <= best count; sum of y over the values not kept <= best count).
+// The linear relaxation of the count is weak (it spreads y thinly over the power-of-ten
+// copies), so the fewest values are first proven by a search over sets of values
+// (SearchFewestValues), and every stage takes that count as a lower bound on sum of y: the
+// first stage then only has to confirm its start, and the later ones search among the
+// choices of that many values.
 #include "bom/BomModel.h"
+#include "bom/BomValueSearch.h"
 
 #include <Cbc_C_Interface.h>
 
@@ -16,10 +22,19 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::max();
+
+// Lower bounds that the search over sets of values proved, as rows of the stages: the
+// count (0: none), then the values not kept and the sum of errors (negative: none).
+struct CProvenBounds {
+    int m_nCount = 0;
+    int m_nNew = -1;
+    double m_dCost = -1.0;
+};
 
 struct CStageResult {
     bool m_bProven = false;
@@ -77,13 +92,15 @@ public:
 
     // stage 0: fewest values; 1: fewest values not kept, at most `best0` values;
     // 2: least cost, at most `best0` values and `best1` not kept.
-    CStageResult Solve(int stage, int best0, int best1, double seconds,
-                       const std::vector<int>& start, double startValue) const
+    CStageResult Solve(int stage, int best0, int best1, const CProvenBounds& proven,
+                       double seconds, const std::vector<int>& start, double startValue) const
     {
         const int nCand = CandidateColumns();
         const int nCols = nCand + ValueColumns();
-        const int extraRows = stage;  // one row per fixed stage before this one
-        const int nRows = m_nBaseRows + extraRows;
+        // Three rows more: the count of values, the count of values not kept, the sum of
+        // errors; each bounded where an earlier stage or the search fixed it, free elsewhere.
+        const int countRow = m_nBaseRows, newRow = m_nBaseRows + 1, costRow = m_nBaseRows + 2;
+        const int nRows = m_nBaseRows + 3;
         std::vector<CoinBigIndex> starts{0};
         std::vector<int> index;
         std::vector<double> value;
@@ -96,29 +113,37 @@ public:
             }
             if (isValue) {
                 const bool kept = IsKeptColumn(j - nCand);
-                if (stage >= 1) {
-                    index.push_back(m_nBaseRows);
-                    value.push_back(1.0);
-                }
-                if (stage >= 2 && !kept) {
-                    index.push_back(m_nBaseRows + 1);
+                index.push_back(countRow);
+                value.push_back(1.0);
+                if (!kept) {
+                    index.push_back(newRow);
                     value.push_back(1.0);
                 }
                 if (stage == 0 || (stage == 1 && !kept))
                     obj[j] = 1.0;
-            } else if (stage == 2) {
+            } else {
                 const auto [t, c] = m_candidateColumn[j];
-                obj[j] = m_model.m_targets[t].m_candidates[c].m_dCost;
+                const double cost = m_model.m_targets[t].m_candidates[c].m_dCost;
+                if (cost != 0.0) {
+                    index.push_back(costRow);
+                    value.push_back(cost);
+                }
+                if (stage == 2)
+                    obj[j] = cost;
             }
             starts.push_back(static_cast<CoinBigIndex>(index.size()));
         }
         std::vector<double> rowLower(nRows, -kInf), rowUpper(nRows, 0.0);
         for (int t = 0; t < m_firstLinkRow; ++t)
             rowLower[t] = rowUpper[t] = 1.0;
-        if (stage >= 1)
-            rowUpper[m_nBaseRows] = best0;
-        if (stage >= 2)
-            rowUpper[m_nBaseRows + 1] = best1;
+        const double costTolerance = 1e-9 * std::max(1.0, std::fabs(startValue));
+        const bool costProven = stage == 2 && proven.m_dCost >= 0.0;
+        rowLower[countRow] = proven.m_nCount > 0 ? proven.m_nCount : -kInf;
+        rowUpper[countRow] = stage >= 1 ? best0 : kInf;
+        rowLower[newRow] = stage == 1 && proven.m_nNew >= 0 ? proven.m_nNew : -kInf;
+        rowUpper[newRow] = stage >= 2 ? best1 : kInf;
+        rowLower[costRow] = costProven ? proven.m_dCost - 0.1 * costTolerance : -kInf;
+        rowUpper[costRow] = kInf;
         std::vector<double> colLower(nCols, 0.0), colUpper(nCols, 1.0);
 
         Cbc_Model* cbc = Cbc_newModel();
@@ -147,8 +172,10 @@ public:
         // The start enters as a cutoff: only better choices are searched, and a search that
         // finds none proves the start optimal. (Handing CBC 2.10 the start itself fails in
         // its preprocessing on some models: "ClpModel::getColumnName, Illegal index".)
-        Cbc_setCutoff(cbc, stage < 2 ? startValue - 1.0 + 1e-6
-                                     : startValue + 1e-9 * std::max(1.0, std::fabs(startValue)));
+        // With the sum of errors proven, only a strictly better choice is searched for.
+        Cbc_setCutoff(cbc, stage < 2      ? startValue - 1.0 + 1e-6
+                           : costProven ? startValue - 100.0 * costTolerance
+                                        : startValue + costTolerance);
         Cbc_solve(cbc);
         CStageResult result;
         result.m_choice = start;
@@ -230,6 +257,51 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
     if (BetterObjectives(EvaluateChoice(reduced, greedy), EvaluateChoice(reduced, choice)))
         choice = greedy;
 
+    // The search over sets of values proves the count, then the best set of that many
+    // values, given most of the time; CBC keeps the rest (and its own bounds) when the search
+    // runs out of it.
+    CProvenBounds proven;
+    {
+        std::vector<bool> used(reduced.m_nValues, false);
+        for (size_t t = 0; t < choice.size(); ++t)
+            for (int v : reduced.m_targets[t].m_candidates[choice[t]].m_values)
+                used[v] = true;
+        std::vector<int> upper;
+        for (int v = 0; v < reduced.m_nValues; ++v)
+            if (used[v])
+                upper.push_back(v);
+        const bool bLimited = std::isfinite(timeLimitSeconds) && timeLimitSeconds > 0;
+        const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        const auto takeSet = [&](const std::vector<int>& values) {
+            std::vector<bool> present(reduced.m_nValues, false);
+            for (int v : values)
+                present[v] = true;
+            const std::vector<int> within = ChoiceAmong(reduced, present);
+            if (std::find(within.begin(), within.end(), -1) == within.end() &&
+                BetterObjectives(EvaluateChoice(reduced, within), EvaluateChoice(reduced, choice)))
+                choice = within;
+        };
+        // Its shares end at 40 % and 80 % of the time limit, counted from the start.
+        const double first = bLimited ? 0.4 * timeLimitSeconds - elapsed() : 0.0;
+        CBomCountResult count;
+        if (!bLimited || first > 0)
+            count = SearchFewestValues(reduced, upper, first, threads);
+        takeSet(count.m_values);
+        if (count.m_bProven) {
+            proven.m_nCount = count.m_nBound;
+            const double left = bLimited ? 0.8 * timeLimitSeconds - elapsed() : 0.0;
+            if (!bLimited || left > 0) {
+                const CBomBestSet set = SearchBestSet(reduced, count.m_nBest, count.m_values,
+                                                      bLimited ? left : 0.0, threads);
+                takeSet(set.m_values);
+                if (set.m_bProven) {
+                    proven.m_nNew = set.m_nNew;
+                    proven.m_dCost = set.m_dCost;
+                }
+            }
+        }
+    }
+
     bool anyKept = false, anyNew = false;
     for (int k = 0; k < program.ValueColumns(); ++k)
         (program.IsKeptColumn(k) ? anyKept : anyNew) = true;
@@ -249,7 +321,7 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, double timeLimitSecond
                                 : std::numeric_limits<double>::infinity();
         CStageResult r;
         if (left > 0)
-            r = program.Solve(stage, best[0], best[1], left, choice,
+            r = program.Solve(stage, best[0], best[1], proven, left, choice,
                               stage == 0   ? now.m_nDistinct
                               : stage == 1 ? now.m_nNew
                                            : now.m_dCostSum);

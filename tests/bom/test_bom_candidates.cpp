@@ -106,11 +106,15 @@ TEST(BomCandidates, AtTheTimeLimitTheBestFoundComesWithItsBound)
         targets.push_back(Target(K::NonInverting, g, 0.5));
     for (double r : {0.25, 0.1, 0.3, 0.4})
         targets.push_back(Target(K::Divider, r, 0.5));
+    // Resistances tie the ratios to absolute values: the fewest values take the search over
+    // sets of values a tenth of a second on many cores, a second on one.
+    for (double r : {150.0, 330.0, 4700.0, 10000.0, 5100.0, 47.0})
+        targets.push_back(Target(K::Resistance, r, 0.5));
     CBomProblem problem;
     int failed = -1, outcome = 0;
     ASSERT_TRUE(BuildBomProblem(MakeSeriesSet(ESeries::E96, {10, 1e6}), {}, targets, 2, problem,
                                 failed, outcome));
-    const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.3);
+    const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.05);
     ASSERT_EQ(s.m_eStatus, EBomStatus::TimeLimit);
     EXPECT_EQ(s.m_nUnprovenStage, 0);
     ASSERT_EQ(s.m_choice.size(), targets.size());

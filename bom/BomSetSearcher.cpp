@@ -1,0 +1,421 @@
+// The plain search: is there a set of at most m_nLimit values that closes every target?
+#include "bom/BomSetSearcher.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace bomsearch {
+
+void CSearcher::Run(const std::vector<int>& set, const std::vector<Word>& barred, int split,
+                    std::vector<std::pair<std::vector<int>, std::vector<Word>>>* work)
+{
+    m_set.clear();
+    std::fill(m_in.begin(), m_in.end(), 0);
+    m_barred = barred;
+    m_split = split;
+    m_work = work;
+    // Each level adds a value at least: the copies never move while the search runs.
+    if (static_cast<int>(m_reach.size()) < m_shared.m_nLimit + 2)
+        m_reach.resize(m_shared.m_nLimit + 2);
+    Reach(0).assign(m_targets.size() * m_nWords, 0);
+    for (size_t t = 0; t < m_targets.size(); ++t)
+        std::copy(m_targets[t].m_single.begin(), m_targets[t].m_single.end(),
+                  Reach(0).begin() + t * m_nWords);
+    for (int v : set)
+        Add(v, 0, 0);
+    Dfs(0);
+}
+
+void CSearcher::Add(int v, int from, int to)
+{
+    std::vector<Word>& dst = Reach(to);
+    if (from != to)
+        dst = Reach(from);
+    for (size_t t = 0; t < m_targets.size(); ++t) {
+        const int row = m_targets[t].m_partnerRow[v];
+        if (row < 0)
+            continue;
+        const Word* p = m_targets[t].m_partners.data() + static_cast<size_t>(row) * m_nWords;
+        Word* r = dst.data() + t * m_nWords;
+        for (int w = 0; w < m_nWords; ++w)
+            r[w] |= p[w];
+    }
+    m_set.push_back(v);
+    Set(m_in, v);
+}
+
+bool CSearcher::Missing(const std::vector<int>& values, std::vector<int>& missing) const
+{
+    missing.clear();
+    for (int v : values) {
+        if (Has(m_in, v))
+            continue;
+        if (Has(m_barred, v))
+            return false;
+        missing.push_back(v);
+    }
+    return true;
+}
+
+int CSearcher::Closers(size_t t, const Word* reach)
+{
+    int count = 0;
+    for (int w = 0; w < m_nWords; ++w) {
+        m_e1[w] = reach[w] & ~m_in[w] & ~m_barred[w];
+        count += std::popcount(m_e1[w]);
+    }
+    std::vector<int> missing;
+    for (const std::vector<int>& c : m_targets[t].m_big)
+        if (Missing(c, missing) && missing.size() == 1 && !Has(m_e1, missing[0])) {
+            Set(m_e1, missing[0]);
+            ++count;
+        }
+    return count;
+}
+
+bool CSearcher::Found()
+{
+    std::lock_guard<std::mutex> lock(m_shared.m_mutex);
+    if (m_shared.m_bBest) {
+        const int nNew = NewInSet();
+        const double cost = CostOfSet();
+        if (nNew < m_shared.m_nBestNew ||
+            (nNew == m_shared.m_nBestNew &&
+             cost < m_shared.m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
+            m_shared.m_nBestNew = nNew;
+            m_shared.m_dBestCost = cost;
+            m_shared.m_found = m_set;
+            m_shared.m_bFound = true;
+        }
+        return false;
+    }
+    if (!m_shared.m_bFound) {
+        m_shared.m_bFound = true;
+        m_shared.m_found = m_set;
+    }
+    m_shared.m_bStop = true;
+    return true;
+}
+
+bool CSearcher::Dfs(int depth)
+{
+    if ((++m_nNodes & 1023) == 0 && Clock::now() > m_shared.m_deadline) {
+        m_shared.m_bTimedOut = true;
+        m_shared.m_bStop = true;
+    }
+    if (m_shared.m_bStop.load(std::memory_order_relaxed))
+        return true;
+    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+    // The best set's errors cut off nodes only near the end (measured): higher up, the
+    // plain search branches, on bit sets alone.
+    if (m_shared.m_bBest && (left <= 2 || !m_bPairsOnly))
+        return DfsBest(depth);
+    const std::vector<Word>& reach = Reach(depth);
+    int best = -1;
+    long bestScore = 0;
+    bool anyOpen = false;
+    m_open.clear();
+    m_openE1.clear();
+    std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
+    for (size_t t = 0; t < m_targets.size(); ++t) {
+        const Word* r = reach.data() + t * m_nWords;
+        bool closed = false;
+        for (int w = 0; w < m_nWords && !closed; ++w)
+            closed = (r[w] & m_in[w]) != 0;
+        for (size_t k = 0; k < m_targets[t].m_big.size() && !closed; ++k)
+            closed = AllIn(m_targets[t].m_big[k]);
+        if (closed)
+            continue;
+        if (left <= 0)
+            return false;
+        anyOpen = true;
+        const int closers = Closers(t, r);
+        const long fresh = left >= 2 ? static_cast<long>(m_targets[t].m_pairs.size() +
+                                                         m_targets[t].m_big.size())
+                                     : 0;
+        if (closers + fresh == 0)
+            return false;
+        for (int w = 0; w < m_nWords; ++w)
+            m_inter[w] &= m_e1[w];
+        if (left == 2 && m_bPairsOnly) {
+            m_open.push_back(t);
+            m_openE1.insert(m_openE1.end(), m_e1.begin(), m_e1.end());
+        }
+        if (best < 0 || closers + fresh < bestScore) {
+            best = static_cast<int>(t);
+            bestScore = closers + fresh;
+        }
+    }
+    if (!anyOpen)
+        return Found();
+    if (left == 1) {
+        // One value must close every open target.
+        for (int w = 0; w < m_nWords; ++w)
+            for (Word bits = m_inter[w]; bits; bits &= bits - 1) {
+                const int v = w * 64 + std::countr_zero(bits);
+                m_set.push_back(v);
+                Set(m_in, v);
+                const bool end = Found();
+                Remove();
+                if (end)
+                    return true;
+            }
+        return false;
+    }
+    if (left == 2 && m_bPairsOnly && !m_shared.m_bBest)
+        return LastTwo(best, true);
+    if (m_work && depth == m_split) {
+        m_work->push_back({m_set, m_barred});
+        return false;
+    }
+
+    const CTargetBits& target = m_targets[best];
+    Closers(best, reach.data() + best * m_nWords);
+    std::vector<int> singles;
+    for (int w = 0; w < m_nWords; ++w)
+        for (Word bits = m_e1[w]; bits; bits &= bits - 1)
+            singles.push_back(w * 64 + std::countr_zero(bits));
+    std::vector<int> barred;
+    bool over = false;
+    for (int v : singles) {
+        Add(v, depth, depth + 1);
+        over = Dfs(depth + 1);
+        Remove();
+        if (over)
+            break;
+        Set(m_barred, v);
+        barred.push_back(v);
+    }
+    std::vector<int> missing;
+    const auto tryFresh = [&](const std::vector<int>& values) {
+        if (!Missing(values, missing) || missing.size() < 2 ||
+            static_cast<int>(missing.size()) > left)
+            return false;
+        for (size_t k = 0; k < missing.size(); ++k)
+            Add(missing[k], k == 0 ? depth : depth + 1, depth + 1);
+        const bool end = Dfs(depth + 1);
+        for (size_t k = 0; k < missing.size(); ++k)
+            Remove();
+        return end;
+    };
+    for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k) {
+        const auto [a, b] = target.m_pairs[k];
+        if (Has(m_in, a) || Has(m_in, b) || Has(m_barred, a) || Has(m_barred, b))
+            continue;
+        if (left == 3 && m_bPairsOnly && !OneMoreAfter(a, b, reach))
+            continue;
+        Add(a, depth, depth + 1);
+        Add(b, depth + 1, depth + 1);
+        over = Dfs(depth + 1);
+        Remove();
+        Remove();
+    }
+    for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k)
+        over = tryFresh(target.m_big[k]);
+    for (int v : barred)
+        Clear(m_barred, v);
+    return over;
+}
+
+bool CSearcher::OneMoreAfter(int a, int b, const std::vector<Word>& reach)
+{
+    for (int w = 0; w < m_nWords; ++w)
+        m_inter[w] = ~m_in[w] & ~m_barred[w];
+    Clear(m_inter, a);
+    Clear(m_inter, b);
+    const auto bit = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
+    for (size_t t = 0; t < m_targets.size(); ++t) {
+        const Word* r = reach.data() + t * m_nWords;
+        const CTargetBits& target = m_targets[t];
+        const int rowA = target.m_partnerRow[a], rowB = target.m_partnerRow[b];
+        const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
+        const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
+        bool closed = bit(r, a) || bit(r, b) || (pa && bit(pa, b));
+        for (int w = 0; w < m_nWords && !closed; ++w)
+            closed = (r[w] & m_in[w]) != 0;
+        if (closed)
+            continue;
+        bool any = false;
+        for (int w = 0; w < m_nWords; ++w) {
+            m_inter[w] &= r[w] | (pa ? pa[w] : 0) | (pb ? pb[w] : 0);
+            any = any || m_inter[w] != 0;
+        }
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+bool CSearcher::CanStillClose(int left, const std::vector<Word>& reach)
+{
+    for (int w = 0; w < m_nWords; ++w)
+        m_inter[w] = ~m_in[w] & ~m_barred[w];
+    for (size_t t = 0; t < m_targets.size(); ++t) {
+        const Word* r = reach.data() + t * m_nWords;
+        bool closed = false;
+        for (int w = 0; w < m_nWords && !closed; ++w)
+            closed = (r[w] & m_in[w]) != 0;
+        if (closed)
+            continue;
+        if (left <= 0)
+            return false;
+        bool any = false;
+        for (int w = 0; w < m_nWords; ++w) {
+            m_inter[w] &= r[w];
+            any = any || m_inter[w] != 0;
+        }
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+bool CSearcher::CompletesInTwo(const std::vector<Word>& reach)
+{
+    m_open.clear();
+    m_openE1.clear();
+    int best = -1;
+    long bestScore = 0;
+    for (size_t t = 0; t < m_targets.size(); ++t) {
+        const Word* r = reach.data() + t * m_nWords;
+        bool closed = false;
+        for (int w = 0; w < m_nWords && !closed; ++w)
+            closed = (r[w] & m_in[w]) != 0;
+        if (closed)
+            continue;
+        long score = static_cast<long>(m_targets[t].m_pairs.size());
+        for (int w = 0; w < m_nWords; ++w) {
+            m_e1[w] = r[w] & ~m_in[w] & ~m_barred[w];
+            score += std::popcount(m_e1[w]);
+        }
+        if (best < 0 || score < bestScore) {
+            best = static_cast<int>(t);
+            bestScore = score;
+        }
+        m_open.push_back(t);
+        m_openE1.insert(m_openE1.end(), m_e1.begin(), m_e1.end());
+    }
+    return best < 0 || LastTwo(best, false);
+}
+
+bool CSearcher::LastTwo(int best, bool bFind)
+{
+    const size_t nOpen = m_open.size();
+    const auto e1 = [this](size_t i) { return m_openE1.data() + i * m_nWords; };
+    const auto has = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
+    size_t self = 0;
+    while (m_open[self] != static_cast<size_t>(best))
+        ++self;
+    std::vector<Word> barred = m_barred;
+    for (int w0 = 0; w0 < m_nWords; ++w0)
+        for (Word bits = e1(self)[w0]; bits; bits &= bits - 1) {
+            const int u = w0 * 64 + std::countr_zero(bits);
+            for (int w = 0; w < m_nWords; ++w)
+                m_inter[w] = ~m_in[w] & ~barred[w];
+            bool any = true;
+            for (size_t i = 0; i < nOpen && any; ++i) {
+                if (has(e1(i), u))
+                    continue;
+                const CTargetBits& target = m_targets[m_open[i]];
+                const int row = target.m_partnerRow[u];
+                const Word* p = row < 0 ? nullptr
+                                        : target.m_partners.data() + static_cast<size_t>(row) * m_nWords;
+                any = false;
+                for (int w = 0; w < m_nWords; ++w) {
+                    m_inter[w] &= e1(i)[w] | (p ? p[w] : 0);
+                    any = any || m_inter[w] != 0;
+                }
+            }
+            if (any) {
+                for (int w = 0; w < m_nWords; ++w)
+                    if (m_inter[w]) {
+                        if (!bFind)
+                            return true;
+                        m_set.push_back(u);
+                        m_set.push_back(w * 64 + std::countr_zero(m_inter[w]));
+                        return Found();
+                    }
+            }
+            Set(barred, u);
+        }
+    for (const auto& [a, b] : m_targets[best].m_pairs) {
+        if (Has(m_in, a) || Has(m_in, b) || Has(barred, a) || Has(barred, b))
+            continue;
+        bool all = true;
+        for (size_t i = 0; i < nOpen && all; ++i) {
+            if (i == self || has(e1(i), a) || has(e1(i), b))
+                continue;
+            const CTargetBits& target = m_targets[m_open[i]];
+            const int row = target.m_partnerRow[a];
+            all = row >= 0 && has(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
+        }
+        if (all) {
+            if (!bFind)
+                return true;
+            m_set.push_back(a);
+            m_set.push_back(b);
+            return Found();
+        }
+    }
+    return false;
+}
+
+std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
+{
+    std::vector<CTargetBits> result;
+    for (const CBomTarget& target : model.m_targets) {
+        // A candidate of no values closes its target in every set.
+        if (std::any_of(target.m_candidates.begin(), target.m_candidates.end(),
+                        [](const CBomCandidate& c) { return c.m_values.empty(); }))
+            continue;
+        CTargetBits& bits = result.emplace_back();
+        bits.m_pTarget = &target;
+        bits.m_single.assign(nWords, 0);
+        bits.m_partnerRow.assign(model.m_nValues, -1);
+        const auto row = [&](int v) {
+            if (bits.m_partnerRow[v] < 0) {
+                bits.m_partnerRow[v] = static_cast<int>(bits.m_partners.size() / nWords);
+                bits.m_partners.resize(bits.m_partners.size() + nWords, 0);
+            }
+            return bits.m_partners.data() + static_cast<size_t>(bits.m_partnerRow[v]) * nWords;
+        };
+        for (const CBomCandidate& c : target.m_candidates) {
+            if (c.m_values.size() == 1) {
+                bits.m_single[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
+            } else if (c.m_values.size() == 2) {
+                const int a = c.m_values[0], b = c.m_values[1];
+                row(a)[b >> 6] |= Word(1) << (b & 63);
+                row(b)[a >> 6] |= Word(1) << (a & 63);
+                bits.m_pairs.push_back({a, b});
+            } else {
+                bits.m_big.push_back(c.m_values);
+            }
+        }
+    }
+    return result;
+}
+
+void RunSearch(const std::vector<CTargetBits>& targets, int nWords, CShared& shared, int threads)
+{
+    // The first two levels, then their nodes shared out among the threads.
+    std::vector<std::pair<std::vector<int>, std::vector<Word>>> work;
+    CSearcher first(targets, nWords, shared);
+    first.Run({}, std::vector<Word>(nWords, 0), threads > 1 ? 2 : -1, threads > 1 ? &work : nullptr);
+    std::atomic<size_t> next{0};
+    const auto worker = [&] {
+        CSearcher searcher(targets, nWords, shared);
+        for (size_t i = next++; i < work.size() && !shared.m_bStop; i = next++)
+            searcher.Run(work[i].first, work[i].second, -1, nullptr);
+    };
+    std::vector<std::thread> pool;
+    for (int k = 1; k < threads && !work.empty(); ++k)
+        pool.emplace_back(worker);
+    if (!work.empty())
+        worker();
+    for (std::thread& th : pool)
+        th.join();
+}
+
+}  // namespace bomsearch

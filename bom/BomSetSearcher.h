@@ -1,0 +1,155 @@
+#pragma once
+
+// The search over sets of values behind SearchFewestValues and SearchBestSet (see
+// BomValueSearch.h): candidates as bit sets, and the search of one thread.
+
+#include "bom/BomModel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace bomsearch {
+
+using Word = std::uint64_t;
+using Clock = std::chrono::steady_clock;
+
+// One target's candidates as bit sets over the values.
+struct CTargetBits {
+    std::vector<Word> m_single;               // values that alone are a candidate
+    std::vector<int> m_partnerRow;            // per value: its row of m_partners, or -1
+    std::vector<Word> m_partners;             // per row: the values that pair with it
+    std::vector<std::pair<int, int>> m_pairs;
+    std::vector<std::vector<int>> m_big;      // candidates of three values or more
+    const CBomTarget* m_pTarget = nullptr;
+};
+
+// What the searches of one decision share: the question and its answer.
+struct CShared {
+    int m_nLimit = 0;  // the most values a set may have
+    Clock::time_point m_deadline = Clock::time_point::max();
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bTimedOut{false};
+    std::mutex m_mutex;
+    std::vector<int> m_found;
+    bool m_bFound = false;
+    // The search for the best set of m_nLimit values: every set is weighed, not only the
+    // first, and the best so far bounds the rest.
+    bool m_bBest = false;
+    const std::vector<bool>* m_pKept = nullptr;
+    std::vector<Word> m_keptBits;
+    int m_nBestNew = 0;
+    double m_dBestCost = 0.0;
+};
+
+inline bool IsKept(const std::vector<bool>& kept, int v)
+{
+    return v < static_cast<int>(kept.size()) && kept[v];
+}
+
+// The search of one thread: the chosen values, the barred ones and, per target, the values
+// a candidate would close it with beside those chosen ("reach"), one copy per depth.
+class CSearcher {
+public:
+    CSearcher(const std::vector<CTargetBits>& targets, int nWords, CShared& shared)
+        : m_targets(targets), m_nWords(nWords), m_shared(shared),
+          m_in(nWords, 0), m_barred(nWords, 0), m_e1(nWords, 0), m_inter(nWords, 0)
+    {
+        for (const CTargetBits& t : targets)
+            m_bPairsOnly = m_bPairsOnly && t.m_big.empty();
+    }
+
+    // Starts from `set` with `barred` barred; with `split`, records the nodes `split`
+    // levels down in `work` instead of searching below them.
+    void Run(const std::vector<int>& set, const std::vector<Word>& barred, int split,
+             std::vector<std::pair<std::vector<int>, std::vector<Word>>>* work);
+
+private:
+    std::vector<Word>& Reach(int depth)
+    {
+        if (static_cast<int>(m_reach.size()) <= depth)
+            m_reach.resize(depth + 1);
+        return m_reach[depth];
+    }
+
+    static bool Has(const std::vector<Word>& bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; }
+    static void Set(std::vector<Word>& bits, int v) { bits[v >> 6] |= Word(1) << (v & 63); }
+    static void Clear(std::vector<Word>& bits, int v) { bits[v >> 6] &= ~(Word(1) << (v & 63)); }
+
+    // Adds value v to the set; the reach at depth `to` becomes that at `from` with v's
+    // partners.
+    void Add(int v, int from, int to);
+
+    void Remove()
+    {
+        Clear(m_in, m_set.back());
+        m_set.pop_back();
+    }
+
+    bool AllIn(const std::vector<int>& values) const
+    {
+        return std::all_of(values.begin(), values.end(), [this](int v) { return Has(m_in, v); });
+    }
+
+    // The values of a candidate not yet chosen, or false when one of them is barred.
+    bool Missing(const std::vector<int>& values, std::vector<int>& missing) const;
+
+    // m_e1: the values that alone would close target t; returns how many.
+    int Closers(size_t t, const Word* reach);
+
+    // Each target's cheapest candidate within the set, summed.
+    double CostOfSet() const;
+
+    int NewInSet() const;
+
+    bool Found();
+
+    // True when the search is over (a set found or the time out).
+    bool Dfs(int depth);
+
+    // The search for the best set. Each target's cheapest candidate still open (no value
+    // barred, at most `left` values missing) bounds its cost below; the bounds' sum against
+    // the best so far leaves each target a margin, and only its candidates within it may
+    // close it in a better set: the nodes shrink as the best improves.
+    bool DfsBest(int depth);
+
+    // Three values left: with a and b added, can one more value not barred close every
+    // target still open (whatever their errors)?
+    bool OneMoreAfter(int a, int b, const std::vector<Word>& reach);
+
+    // At most one value left: does the set close every target, or can one value not barred
+    // close those still open (whatever their errors)?
+    bool CanStillClose(int left, const std::vector<Word>& reach);
+
+    // Two values left: can two values not barred close every target (whatever their errors)?
+    bool CompletesInTwo(const std::vector<Word>& reach);
+
+    // Two values left, every candidate of one or two values: the ways of closing target
+    // `best` each checked at once against every open target, without a node of their own.
+    bool LastTwo(int best, bool bFind);
+
+    const std::vector<CTargetBits>& m_targets;
+    const int m_nWords;
+    bool m_bPairsOnly = true;
+    std::vector<size_t> m_open;
+    std::vector<double> m_lower;
+    std::vector<Word> m_openE1;
+    CShared& m_shared;
+    std::vector<int> m_set;
+    std::vector<Word> m_in, m_barred, m_e1, m_inter;
+    std::vector<std::vector<Word>> m_reach;
+    long long m_nNodes = 0;
+    int m_split = -1;
+    std::vector<std::pair<std::vector<int>, std::vector<Word>>>* m_work = nullptr;
+};
+
+std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords);
+
+// The first two levels in this thread, then their nodes shared out among `threads`.
+void RunSearch(const std::vector<CTargetBits>& targets, int nWords, CShared& shared, int threads);
+
+}  // namespace bomsearch

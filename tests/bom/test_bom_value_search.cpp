@@ -1,0 +1,96 @@
+// The search over sets of values against trying every choice, on small random models whose
+// candidates hold one to three values (three take the search's general path).
+#include "bom/BomValueSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+CBomObjectives BestByTryingAll(const CBomModel& model)
+{
+    std::vector<int> choice(model.m_targets.size(), 0);
+    CBomObjectives best = EvaluateChoice(model, choice);
+    for (;;) {
+        size_t t = 0;
+        while (t < choice.size() &&
+               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
+            choice[t++] = 0;
+        if (t == choice.size())
+            return best;
+        const CBomObjectives now = EvaluateChoice(model, choice);
+        if (BetterObjectives(now, best))
+            best = now;
+    }
+}
+
+CBomModel RandomModel(std::mt19937& rng, int most)
+{
+    CBomModel model;
+    model.m_nValues = std::uniform_int_distribution<int>(3, 70)(rng);
+    for (int v = 0; v < model.m_nValues; ++v)
+        model.m_kept.push_back(rng() % 4 == 0);
+    const int targets = std::uniform_int_distribution<int>(1, 5)(rng);
+    for (int t = 0; t < targets; ++t) {
+        CBomTarget target;
+        const int candidates = std::uniform_int_distribution<int>(1, 7)(rng);
+        for (int c = 0; c < candidates; ++c) {
+            CBomCandidate cand;
+            const int size = std::uniform_int_distribution<int>(1, most)(rng);
+            while (static_cast<int>(cand.m_values.size()) < size) {
+                const int v = static_cast<int>(rng() % model.m_nValues);
+                if (std::find(cand.m_values.begin(), cand.m_values.end(), v) == cand.m_values.end())
+                    cand.m_values.push_back(v);
+            }
+            cand.m_dCost = static_cast<double>(rng() % 8) * 0.125;
+            target.m_candidates.push_back(cand);
+        }
+        model.m_targets.push_back(target);
+    }
+    return model;
+}
+
+std::vector<int> ValuesOf(const CBomModel& model, const std::vector<int>& choice)
+{
+    std::vector<bool> used(model.m_nValues, false);
+    for (size_t t = 0; t < choice.size(); ++t)
+        for (int v : model.m_targets[t].m_candidates[choice[t]].m_values)
+            used[v] = true;
+    std::vector<int> values;
+    for (int v = 0; v < model.m_nValues; ++v)
+        if (used[v])
+            values.push_back(v);
+    return values;
+}
+
+TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
+{
+    std::mt19937 rng(20261221);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const CBomModel model = RandomModel(rng, round % 2 == 0 ? 2 : 3);
+        const CBomObjectives best = BestByTryingAll(model);
+        const std::vector<int> start = ValuesOf(model, CheapestChoice(model));
+        for (int threads : {1, 4}) {
+            const CBomCountResult count = SearchFewestValues(model, start, 0.0, threads);
+            ASSERT_TRUE(count.m_bProven);
+            EXPECT_EQ(count.m_nBest, best.m_nDistinct);
+            EXPECT_EQ(count.m_nBound, best.m_nDistinct);
+            ASSERT_EQ(static_cast<int>(count.m_values.size()), count.m_nBest);
+            std::vector<bool> present(model.m_nValues, false);
+            for (int v : count.m_values)
+                present[v] = true;
+            const std::vector<int> within = ChoiceAmong(model, present);
+            EXPECT_EQ(std::count(within.begin(), within.end(), -1), 0);
+
+            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, 0.0, threads);
+            ASSERT_TRUE(set.m_bProven);
+            EXPECT_EQ(set.m_nNew, best.m_nNew);
+            EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
+        }
+    }
+}
+
+}  // namespace
