@@ -117,19 +117,8 @@ bool CSearcher::DfsBest(int depth)
     }
     if (!anyOpen)
         return Found();
-    if (left == 1) {
-        for (int w = 0; w < m_nWords; ++w)
-            for (Word bits = m_inter[w]; bits; bits &= bits - 1) {
-                const int v = w * 64 + std::countr_zero(bits);
-                m_set.push_back(v);
-                Set(m_in, v);
-                const bool end = Found();
-                Remove();
-                if (end)
-                    return true;
-            }
-        return false;
-    }
+    if (left == 1)
+        return TryEachClosingValue();
     if (m_work && depth == m_split) {
         m_work->push_back({m_set, m_barred});
         return false;

@@ -99,6 +99,21 @@ bool CSearcher::Found()
     return true;
 }
 
+bool CSearcher::TryEachClosingValue()
+{
+    for (int w = 0; w < m_nWords; ++w)
+        for (Word bits = m_inter[w]; bits; bits &= bits - 1) {
+            const int v = w * 64 + std::countr_zero(bits);
+            m_set.push_back(v);
+            Set(m_in, v);
+            const bool end = Found();
+            Remove();
+            if (end)
+                return true;
+        }
+    return false;
+}
+
 bool CSearcher::Dfs(int depth)
 {
     if ((++m_nNodes & 1023) == 0 && Clock::now() > m_shared.m_deadline) {
@@ -150,20 +165,8 @@ bool CSearcher::Dfs(int depth)
     }
     if (!anyOpen)
         return Found();
-    if (left == 1) {
-        // One value must close every open target.
-        for (int w = 0; w < m_nWords; ++w)
-            for (Word bits = m_inter[w]; bits; bits &= bits - 1) {
-                const int v = w * 64 + std::countr_zero(bits);
-                m_set.push_back(v);
-                Set(m_in, v);
-                const bool end = Found();
-                Remove();
-                if (end)
-                    return true;
-            }
-        return false;
-    }
+    if (left == 1)
+        return TryEachClosingValue();
     if (left == 2 && m_bPairsOnly && !m_shared.m_bBest)
         return LastTwo(best, true);
     if (m_work && depth == m_split) {

@@ -110,6 +110,8 @@ private:
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
+    // With one value left: each value that closes every open target (m_inter) in turn.
+    bool TryEachClosingValue();
 
     // The search for the best set. Each target's cheapest candidate still open (no value
     // barred, at most `left` values missing) bounds its cost below; the bounds' sum against

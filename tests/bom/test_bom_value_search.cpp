@@ -2,29 +2,14 @@
 // candidates hold one to three values (three take the search's general path).
 #include "bom/BomValueSearch.h"
 
+#include "bom_exhaustive.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 namespace {
-
-CBomObjectives BestByTryingAll(const CBomModel& model)
-{
-    std::vector<int> choice(model.m_targets.size(), 0);
-    CBomObjectives best = EvaluateChoice(model, choice);
-    for (;;) {
-        size_t t = 0;
-        while (t < choice.size() &&
-               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
-            choice[t++] = 0;
-        if (t == choice.size())
-            return best;
-        const CBomObjectives now = EvaluateChoice(model, choice);
-        if (BetterObjectives(now, best))
-            best = now;
-    }
-}
 
 CBomModel RandomModel(std::mt19937& rng, int most)
 {
