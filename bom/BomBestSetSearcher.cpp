@@ -29,11 +29,7 @@ int CSearcher::NewInSet() const
 
 bool CSearcher::DfsBest(int depth)
 {
-    if ((++m_nNodes & 255) == 0 && Clock::now() > m_shared.m_deadline) {
-        m_shared.m_bTimedOut = true;
-        m_shared.m_bStop = true;
-    }
-    if (m_shared.m_bStop.load(std::memory_order_relaxed))
+    if (Stopped(255))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
     if (m_bPairsOnly && left <= 1 && !CanStillClose(left, Reach(depth)))

@@ -114,13 +114,26 @@ bool CSearcher::TryEachClosingValue()
     return false;
 }
 
-bool CSearcher::Dfs(int depth)
+bool CSearcher::Stopped(unsigned every)
 {
-    if ((++m_nNodes & 1023) == 0 && Clock::now() > m_shared.m_deadline) {
+    if ((++m_nNodes & every) == 0 && Clock::now() > m_shared.m_deadline) {
         m_shared.m_bTimedOut = true;
         m_shared.m_bStop = true;
     }
-    if (m_shared.m_bStop.load(std::memory_order_relaxed))
+    return m_shared.m_bStop.load(std::memory_order_relaxed);
+}
+
+bool CSearcher::Reaches(const Word* reach) const
+{
+    for (int w = 0; w < m_nWords; ++w)
+        if ((reach[w] & m_in[w]) != 0)
+            return true;
+    return false;
+}
+
+bool CSearcher::Dfs(int depth)
+{
+    if (Stopped(1023))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
     // The best set's errors cut off nodes only near the end (measured): higher up, the
@@ -136,9 +149,7 @@ bool CSearcher::Dfs(int depth)
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = false;
-        for (int w = 0; w < m_nWords && !closed; ++w)
-            closed = (r[w] & m_in[w]) != 0;
+        bool closed = Reaches(r);
         for (size_t k = 0; k < m_targets[t].m_big.size() && !closed; ++k)
             closed = AllIn(m_targets[t].m_big[k]);
         if (closed)
@@ -236,8 +247,7 @@ bool CSearcher::OneMoreAfter(int a, int b, const std::vector<Word>& reach)
         const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
         const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
         bool closed = bit(r, a) || bit(r, b) || (pa && bit(pa, b));
-        for (int w = 0; w < m_nWords && !closed; ++w)
-            closed = (r[w] & m_in[w]) != 0;
+        closed = closed || Reaches(r);
         if (closed)
             continue;
         bool any = false;
@@ -257,9 +267,7 @@ bool CSearcher::CanStillClose(int left, const std::vector<Word>& reach)
         m_inter[w] = ~m_in[w] & ~m_barred[w];
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = false;
-        for (int w = 0; w < m_nWords && !closed; ++w)
-            closed = (r[w] & m_in[w]) != 0;
+        bool closed = Reaches(r);
         if (closed)
             continue;
         if (left <= 0)
@@ -283,9 +291,7 @@ bool CSearcher::CompletesInTwo(const std::vector<Word>& reach)
     long bestScore = 0;
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = false;
-        for (int w = 0; w < m_nWords && !closed; ++w)
-            closed = (r[w] & m_in[w]) != 0;
+        bool closed = Reaches(r);
         if (closed)
             continue;
         long score = static_cast<long>(m_targets[t].m_pairs.size());

@@ -108,6 +108,12 @@ private:
 
     bool Found();
 
+    // Counts a node; every `every`+1 nodes (a power of two less one) it looks at the clock.
+    // True once the search is to stop, by the time or by another thread's end.
+    bool Stopped(unsigned every);
+    // True when a value of the set is in `reach`, a target's bits of closing values.
+    bool Reaches(const Word* reach) const;
+
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
     // With one value left: each value that closes every open target (m_inter) in turn.
