@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/OptionValues.h"
 #include "networks/ValueSet.h"
 
 #include <optional>
@@ -7,8 +8,6 @@
 #include <vector>
 
 // The options of pairo-cli, read from its arguments.
-
-enum class ECliFormat { Text, Csv, Json };
 
 // The options of the extended search (networks/).
 struct CliExtended {
@@ -34,12 +33,18 @@ struct CliOptions {
     bool sortGiven = false;     // --sort or --desc
     bool descending = false;
     bool help = false;
+    bool version = false;
     ECliFormat format = ECliFormat::Text;
     std::optional<std::string> output;
-    std::optional<std::string> target;
+    std::optional<std::string> target;  // as typed
+    double targetValue = 0.0;           // as read
+    std::optional<std::string> batch;   // a file of targets, one a line ("-": standard input)
     CliExtended ext;
     std::vector<std::string> notes;  // for standard error, each without its line end
 };
+
+// The usage error of a target that cannot be read whole.
+std::string TargetProblem(std::string_view text);
 
 // Reads the arguments (without the program name) into `options`; returns the problem of
 // a usage error, naming the option where one is at fault.

@@ -19,7 +19,7 @@ CNetworkQuery QueryOf(const CliOptions& o)
     CNetworkQuery q;
     q.m_eKind = TargetKindOfPattern(o.pattern);
     q.m_eShapes = ShapesOfPattern(o.pattern, e.shapesPattern);
-    q.m_dTarget = ParseTarget(o.target->c_str());
+    q.m_dTarget = o.targetValue;
     q.m_dVref = e.vref;
     q.m_dErrLimit = o.limit;
     q.m_nMaxResistors = e.resistors;
@@ -29,20 +29,22 @@ CNetworkQuery QueryOf(const CliOptions& o)
     return q;
 }
 
-// Returns false with the stock list's problem in `result`.
-bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
+}  // namespace
+
+bool LoadExtendedValues(const CliExtended& e, CValueSet& values, CliResult& result)
 {
     CValueSource source;
     source.m_eSeries = e.series;
-    source.m_strStockFile = e.stock;
+    if (e.stock)
+        source.m_strStockFile = InputPath(*e.stock);
     source.m_range = e.range;
     source.m_exclusions = e.exclusions;
     source.m_dTolerance = e.tolerance;
     CStockError error;
     if (LoadValueSet(source, values, error))
         return true;
-    result.exitCode = 2;
-    const std::string& file = error.m_strFile.empty() ? *e.stock : error.m_strFile;
+    result.exitCode = CLI_EXIT_USAGE;
+    const std::string file = InputName(error.m_strFile.empty() ? *e.stock : error.m_strFile);
     if (error.m_nLine > 0)
         result.err += "pairo-cli: " + file + ":" + std::to_string(error.m_nLine) + ": " + error.m_strReason + "\n";
     else
@@ -50,19 +52,21 @@ bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
     return false;
 }
 
-}  // namespace
-
 void RunExtended(const CliOptions& o, CliResult& result)
 {
-    const CliExtended& e = o.ext;
     CValueSet values;
-    if (!MakeValues(e, values, result))
-        return;  // nothing is searched
+    if (LoadExtendedValues(o.ext, values, result))
+        SearchExtended(o, values, result);
+}
+
+void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& result)
+{
+    const CliExtended& e = o.ext;
     const CNetworkQuery query = QueryOf(o);
     std::vector<CNetworkAnswer> answers;
     const int outcome = SearchNetworks(values, query, answers);
     if (outcome != NET_FOUND || answers.empty()) {
-        result.exitCode = 1;
+        result.exitCode = CLI_EXIT_NO_ANSWERS;
         const long code = outcome == NET_FOUND ? static_cast<long>(CALC_NONE) : ExtendedOutcomeCode(outcome);
         result.err += OutcomeMessage(code, query.m_dTarget).value_or("") + "\n";
         return;

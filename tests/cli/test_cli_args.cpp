@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -61,7 +63,8 @@ TEST(CliArgs, ExitStatusAndMessages)
             EXPECT_NE(r.err.find(c.errHas), std::string::npos) << shown << "\n" << r.err;
         }
         if (c.exitCode == 2) {
-            EXPECT_NE(r.err.find("usage: pairo-cli"), std::string::npos) << shown;
+            EXPECT_TRUE(r.err.ends_with("\nTry 'pairo-cli --help'.\n")) << shown << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << shown << r.err;
         }
     }
 }
@@ -89,7 +92,7 @@ TEST(CliArgs, HelpGivesTheExitStatuses)
     EXPECT_NE(help.out.find("exit status: 0 answers, 1 an outcome without answers"), std::string::npos);
     EXPECT_NE(help.out.find("2 a usage error or a stock list that cannot be read, 3 the answers"),
               std::string::npos);
-    EXPECT_NE(help.out.find("could not be\n  written or saved\n"), std::string::npos);
+    EXPECT_NE(help.out.find("could not be\n  written or saved;"), std::string::npos);
 }
 
 TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)

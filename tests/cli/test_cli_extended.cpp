@@ -125,7 +125,7 @@ TEST_F(CliExtended, ExitStatusAndMessages)
         }
         const bool usage = c.exitCode == 2 && c.errHas.find("stock.txt") == std::string::npos &&
                            c.errHas.find(".txt") == std::string::npos;
-        EXPECT_EQ(r.err.find("usage: pairo-cli") != std::string::npos, usage) << Shown(c.args);
+        EXPECT_EQ(r.err.ends_with("\nTry 'pairo-cli --help'.\n"), usage) << Shown(c.args);
     }
 }
 

@@ -1,0 +1,117 @@
+#include "cli/OptionParser.h"
+
+#include <getopt.h>
+
+namespace {
+
+// Long options are told apart from short ones by values past every character.
+constexpr int kLongBase = 0x100;
+
+bool LooksLikeNegativeNumber(std::string_view arg)
+{
+    return arg.size() > 1 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+std::string LongName(const COptionSpec& spec)
+{
+    return std::string("--") + spec.m_pszName;
+}
+
+// The option named by a typed "--word" or "--word=value" that getopt refused.
+std::string UnknownOrAmbiguous(std::string_view typed, std::span<const COptionSpec> specs)
+{
+    typed = typed.substr(0, typed.find('='));
+    if (typed.substr(0, 2) != "--")  // a short option: getopt names it in optopt
+        return "unknown option " + std::string(typed);
+    const std::string_view word = typed.substr(2);
+    std::string candidates;
+    for (const COptionSpec& spec : specs)
+        if (std::string_view(spec.m_pszName).starts_with(word))
+            candidates += (candidates.empty() ? "" : ", ") + LongName(spec);
+    if (candidates.find(',') != std::string::npos)
+        return std::string(typed) + " is ambiguous: " + candidates;
+    return "unknown option " + std::string(typed);
+}
+
+const COptionSpec* SpecOf(int code, std::span<const COptionSpec> specs)
+{
+    if (code >= kLongBase && code - kLongBase < static_cast<int>(specs.size()))
+        return &specs[code - kLongBase];
+    for (const COptionSpec& spec : specs)
+        if (spec.m_cShort != 0 && spec.m_cShort == code)
+            return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
+                                           std::span<const COptionSpec> specs,
+                                           const OptionHandler& onOption,
+                                           const OperandHandler& onOperand)
+{
+    // "-": operands come back in order as code 1; ":": a missing value comes back as ':'.
+    std::string shorts = "-:";
+    std::vector<option> longs;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        longs.push_back({specs[i].m_pszName, specs[i].m_bValue ? required_argument : no_argument,
+                         nullptr, kLongBase + static_cast<int>(i)});
+        if (specs[i].m_cShort != 0)
+            shorts += std::string(1, specs[i].m_cShort) + (specs[i].m_bValue ? ":" : "");
+    }
+    longs.push_back({nullptr, 0, nullptr, 0});
+
+    std::vector<std::string> copies = args;
+    std::vector<char*> argv;
+    static char programName[] = "pairo-cli";
+    // An empty first operand starts getopt's scan, so that the words after it can be looked
+    // at before getopt sees them (optind 0 alone would restart the scan).
+    static char opening[] = "";
+    argv.push_back(programName);
+    argv.push_back(opening);
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(argv.size()) - 1;
+
+    opterr = 0;
+    optind = 0;  // a fresh scan, whatever an earlier call left
+    bool opened = false, atWordStart = false;
+    for (;;) {
+        // getopt would take a negative target for a cluster of short options.
+        if (opened && atWordStart && optind < argc && LooksLikeNegativeNumber(argv[optind])) {
+            if (auto problem = onOperand(argv[optind++]))
+                return problem;
+            continue;
+        }
+        const int before = optind;
+        const int code = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
+        atWordStart = optind != before;
+        if (code == -1)
+            break;
+        if (code == 1 && !opened) {
+            opened = true;
+            continue;
+        }
+        if (code == 1) {
+            if (auto problem = onOperand(optarg))
+                return problem;
+            continue;
+        }
+        if (code == '?' || code == ':') {
+            const COptionSpec* spec = SpecOf(optopt, specs);
+            if (!spec)
+                return optopt != 0 && optopt < kLongBase
+                           ? "unknown option -" + std::string(1, static_cast<char>(optopt))
+                           : UnknownOrAmbiguous(argv[optind - 1], specs);
+            return LongName(*spec) + (code == ':' ? " needs a value" : " takes no value");
+        }
+        const COptionSpec* spec = SpecOf(code, specs);
+        if (auto problem = onOption(LongName(*spec), spec->m_bValue ? optarg : ""))
+            return problem;
+    }
+    for (int i = optind; i < argc; ++i)  // after "--"
+        if (auto problem = onOperand(argv[i]))
+            return problem;
+    return std::nullopt;
+}
