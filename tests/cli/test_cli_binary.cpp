@@ -47,13 +47,16 @@ void CloseReader(int (&fds)[2])
 }
 
 // Runs the program with `args`; standard error always goes to a pipe that is read here.
-ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
+// Standard input reads `stdinPath` where one is given.
+ProgramRun Spawn(const std::vector<std::string>& args, EStdout how, const char* stdinPath = nullptr)
 {
     int errPipe[2];
     int outPipe[2] = {-1, -1};
     EXPECT_EQ(pipe(errPipe), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (stdinPath)
+        posix_spawn_file_actions_addopen(&actions, 0, stdinPath, O_RDONLY, 0);
     switch (how) {
     case EStdout::Pipe:
     case EStdout::BrokenPipe:
@@ -151,6 +154,46 @@ TEST(CliProgram, OutcomesWithoutAnswersKeepTheirStatusWhateverStandardOutputIs)
     EXPECT_EQ(help.status, 3);
     const ProgramRun usage = Spawn({"--limit", "5abc", "5k"}, EStdout::DevFull);
     EXPECT_EQ(usage.status, 2);
+}
+
+TEST(CliProgram, ADashReadsStandardInput)
+{
+    const std::string dir = ::testing::TempDir();
+    const auto write = [&dir](const std::string& name, const std::string& text) {
+        const std::string path = dir + "pairo_cli_stdin_" + name;
+        FILE* file = fopen(path.c_str(), "wb");
+        EXPECT_NE(file, nullptr);
+        fwrite(text.data(), 1, text.size(), file);
+        fclose(file);
+        return path;
+    };
+    const std::string stock = write("stock.txt", "1k\n2k2\n4k7\n");
+    const std::string targets = write("targets.txt", "3.2k\n5.7k\n");
+    const std::string design = write("design.csv", "name,pattern,target,limit,vref\nA,resistance,3.2k,1,\n");
+    const struct {
+        std::vector<std::string> dash, named;
+        std::string input;
+    } cases[] = {
+        {{"--stock", "-", "3.2k"}, {"--stock", stock, "3.2k"}, stock},
+        {{"--pattern", "series", "--batch", "-"}, {"--pattern", "series", "--batch", targets}, targets},
+        {{"--stock", stock, "--batch", "-"}, {"--stock", stock, "--batch", targets}, targets},
+        {{"bom", "-", "--stock", stock}, {"bom", design, "--stock", stock}, design},
+        {{"bom", design, "--keep", "-", "--series", "E6"}, {"bom", design, "--keep", stock, "--series", "E6"}, stock},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun dash = Spawn(c.dash, EStdout::Pipe, c.input.c_str());
+        const ProgramRun named = Spawn(c.named, EStdout::Pipe);
+        EXPECT_EQ(dash.status, 0) << c.dash[1] << dash.err;
+        EXPECT_NE(dash.out, "");
+        // bom's text tells the solver's time, which differs run to run.
+        const auto stable = [](const std::string& out) { return out.substr(0, out.find("proven optimal")); };
+        EXPECT_EQ(stable(dash.out), stable(named.out)) << c.dash[1];
+    }
+    // A bad line is named as standard input's.
+    const std::string bad = write("bad.txt", "1k\nlots\n");
+    const ProgramRun r = Spawn({"--stock", "-", "3.2k"}, EStdout::Pipe, bad.c_str());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("pairo-cli: standard input:2: ", 0), 0u) << r.err;
 }
 
 }  // namespace
