@@ -37,9 +37,17 @@ void RunBase(const CliOptions& o, CliResult& result)
     doc.m_dErrLimit = o.limit;
     doc.RunCalc();
 
+    const ExportInputs inputs{doc.m_dTarget, doc.m_nCalcType, doc.m_nSeries, doc.m_dErrLimit};
     if (view.m_lastHint != CALC_FOUND) {
         result.exitCode = CLI_EXIT_NO_ANSWERS;
-        result.err += OutcomeMessage(view.m_lastHint, doc.m_dTarget).value_or("") + "\n";
+        const std::string message = OutcomeMessage(view.m_lastHint, doc.m_dTarget).value_or("");
+        result.err += message + "\n";
+        if (o.format == ECliFormat::Json) {  // a program reading the json learns why too
+            std::string text;
+            const JsonOutcome outcome{OutcomeCode(view.m_lastHint), message};
+            WriteAnswerJson(inputs, nullptr, [&text](std::string_view part) { text.append(part); }, &outcome);
+            DeliverOutput(text, o.output, result);
+        }
         doc.RemoveView(&view);
         return;
     }
@@ -51,17 +59,13 @@ void RunBase(const CliOptions& o, CliResult& result)
     } else {
         std::string text;
         const ExportSink sink = [&text](std::string_view part) { text.append(part); };
-        const ExportInputs inputs{doc.m_dTarget, doc.m_nCalcType, doc.m_nSeries, doc.m_dErrLimit};
         if (o.format == ECliFormat::Csv)
             WriteAnswerCsv(doc.GetAnswerList(), sink);
         else if (o.format == ECliFormat::Json)
             WriteAnswerJson(inputs, doc.GetAnswerList(), sink);
         else
             WriteAnswerExport(inputs, doc.GetAnswerList(), sink);
-        if (o.output)
-            SaveBytesOutput(text, *o.output, result);
-        else
-            result.out = std::move(text);
+        DeliverOutput(text, o.output, result);
     }
     doc.RemoveView(&view);
 }

@@ -114,8 +114,5 @@ void RunBatch(const CliOptions& o, CliResult& result)
     if (o.format == ECliFormat::Json)
         out = "{\"format_version\": 1, \"batch\": [\n" + jsonItems + (jsonItems.empty() ? "" : "\n") + "]}\n";
     result.exitCode = bad ? CLI_EXIT_USAGE : unanswered ? CLI_EXIT_NO_ANSWERS : CLI_EXIT_ANSWERS;
-    if (o.output)
-        SaveBytesOutput(out, *o.output, result);
-    else
-        result.out = std::move(out);
+    DeliverOutput(std::move(out), o.output, result);
 }

@@ -65,18 +65,9 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
     const CNetworkQuery query = QueryOf(o);
     std::vector<CNetworkAnswer> answers;
     const int outcome = SearchNetworks(values, query, answers);
-    if (outcome != NET_FOUND || answers.empty()) {
-        result.exitCode = CLI_EXIT_NO_ANSWERS;
-        const long code = outcome == NET_FOUND ? static_cast<long>(CALC_NONE) : ExtendedOutcomeCode(outcome);
-        result.err += OutcomeMessage(code, query.m_dTarget).value_or("") + "\n";
-        return;
-    }
-
     std::string text;
     const ExportSink sink = [&text](std::string_view part) { text.append(part); };
-    if (o.format == ECliFormat::Csv) {
-        WriteNetworkCsv(answers, sink);
-    } else if (o.format == ECliFormat::Json) {
+    const auto runInputs = [&]() {
         NetworkRunInputs inputs;
         inputs.query = query;
         inputs.stock = e.stock.has_value();
@@ -84,12 +75,26 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
         inputs.range = e.range;
         inputs.exclusions = e.exclusions;
         inputs.tolerance = e.tolerance;
-        WriteNetworkJson(inputs, answers, sink);
+        return inputs;
+    };
+    if (outcome != NET_FOUND || answers.empty()) {
+        result.exitCode = CLI_EXIT_NO_ANSWERS;
+        const long code = outcome == NET_FOUND ? static_cast<long>(CALC_NONE) : ExtendedOutcomeCode(outcome);
+        const std::string message = OutcomeMessage(code, query.m_dTarget).value_or("");
+        result.err += message + "\n";
+        if (o.format == ECliFormat::Json) {  // a program reading the json learns why too
+            const JsonOutcome why{OutcomeCode(code), message};
+            WriteNetworkJson(runInputs(), {}, sink, &why);
+            DeliverOutput(text, o.output, result);
+        }
+        return;
+    }
+    if (o.format == ECliFormat::Csv) {
+        WriteNetworkCsv(answers, sink);
+    } else if (o.format == ECliFormat::Json) {
+        WriteNetworkJson(runInputs(), answers, sink);
     } else {
         text = NetworkTable(answers);
     }
-    if (o.output)
-        SaveBytesOutput(text, *o.output, result);
-    else
-        result.out = std::move(text);
+    DeliverOutput(text, o.output, result);
 }

@@ -44,10 +44,10 @@ std::string NumberList(const double* values, std::size_t count)
 }  // namespace
 
 void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
-                      const ExportSink& sink)
+                      const ExportSink& sink, const JsonOutcome* outcome)
 {
     const CNetworkQuery& q = inputs.query;
-    std::string head = "{" + Field("target", JsonNumber(q.m_dTarget));
+    std::string head = "{" + JsonFormatVersionField() + ", " + Field("target", JsonNumber(q.m_dTarget));
     head += ", " + Field("pattern", JsonString(TargetKindKey(q.m_eKind)));
     head += ", " + Field("vref", q.m_dVref > 0.0 ? JsonNumber(q.m_dVref) : "null");
     head += ", " + Field("limit", JsonNumber(q.m_dErrLimit));
@@ -61,6 +61,8 @@ void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetwork
     head += ", " + Field("total", JsonNumber(q.m_dPreferredTotal));
     head += ", " + Field("tolerance", inputs.tolerance >= 0.0 ? JsonNumber(inputs.tolerance) : "null");
     head += ", " + Field("worst_case", q.m_bWorstCase ? "true" : "false");
+    if (outcome)
+        head += ",\n " + JsonOutcomeField(*outcome);
     head += ",\n " + JsonString("answers") + ": [\n";
     sink(head);
     for (std::size_t i = 0; i < answers.size(); ++i) {

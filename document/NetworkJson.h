@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/AnswerExport.h"
+#include "document/TextFormats.h"
 #include "networks/NetworkSearch.h"
 #include "networks/ValueSet.h"
 
@@ -27,5 +28,6 @@ std::string_view TargetKindKey(ETargetKind kind);
 std::string_view ShapesKey(EShapes shapes);
 
 // The opening with the inputs as one text, then one text per answer and the close.
+// "format_version" comes first; an outcome, where given, tells why there are no answers.
 void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
-                      const ExportSink& sink);
+                      const ExportSink& sink, const JsonOutcome* outcome = nullptr);

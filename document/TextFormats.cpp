@@ -6,9 +6,10 @@
 
 std::string CsvField(std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
-    std::string out = "\"";
+    std::string out = formula ? "\"'" : "\"";
     for (const char c : text) {
         if (c == '"')
             out += '"';
@@ -47,4 +48,15 @@ std::string JsonString(std::string_view text)
 std::string JsonNumber(double value)
 {
     return std::isfinite(value) ? FormatShortest(value) : "null";
+}
+
+std::string JsonFormatVersionField()
+{
+    return FormatText("\"format_version\": %d", {JSON_FORMAT_VERSION});
+}
+
+std::string JsonOutcomeField(const JsonOutcome& outcome)
+{
+    return "\"outcome\": {\"code\": " + JsonString(outcome.m_strCode) +
+           ", \"message\": " + JsonString(outcome.m_strMessage) + "}";
 }

@@ -9,6 +9,10 @@
 // carriage return or a line feed; as it stands otherwise.
 std::string CsvField(std::string_view text);
 
+// A text cell that a spreadsheet would run as a formula (one that begins with =, +, -, @,
+// a tab or a carriage return) starts with an apostrophe, which spreadsheets show as text.
+// Numbers are written as numbers, never through CsvField.
+
 // A json string literal with its quotes: '"', '\\' and control characters escaped, other
 // UTF-8 bytes as they are.
 std::string JsonString(std::string_view text);
@@ -16,3 +20,16 @@ std::string JsonString(std::string_view text);
 // A json number: the shortest text that reads back to the same double. Json has no
 // infinity or NaN; they are written as null.
 std::string JsonNumber(double value);
+
+// The version of every json document's layout, its first member "format_version".
+constexpr int JSON_FORMAT_VERSION = 1;
+std::string JsonFormatVersionField();
+
+// Why a json document holds no answers: a stable code ("none", "single", ...) and the
+// message the program shows for it.
+struct JsonOutcome {
+    std::string_view m_strCode;
+    std::string_view m_strMessage;
+};
+// "outcome": {"code": ..., "message": ...}
+std::string JsonOutcomeField(const JsonOutcome& outcome);

@@ -50,6 +50,7 @@ TEST_F(BomCli, JsonListsTheChoiceAndTheCounts)
     EXPECT_EQ(r.err, "");
     const std::string expected =
         "{\n"
+        "  \"format_version\": 1,\n"
         "  \"targets\": [\n"
         "    {\"name\": \"PULLUP\", \"shape\": \"R1\", \"resistors\": [4700], \"value\": 4700, "
         "\"error_percent\": 0}\n"

@@ -111,6 +111,7 @@ TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
     ASSERT_EQ(json.exitCode, 0);
     const auto doc = textread::ReadJson(json.out);
     ASSERT_TRUE(doc) << json.out;
+    EXPECT_EQ(doc->Find("format_version")->number, 1.0);
     EXPECT_EQ(doc->Find("target")->number, 5000.0);
     EXPECT_EQ(doc->Find("pattern")->text, "series");
     EXPECT_EQ(doc->Find("series")->text, "E6");
@@ -119,6 +120,9 @@ TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
         const auto& row = doc->Find("answers")->items[i];
         EXPECT_EQ(row.Find("R1")->text, (*rows)[i + 1][0]);
         EXPECT_EQ(row.Find("R2")->text, (*rows)[i + 1][1]);
+        ASSERT_EQ(row.Find("resistors")->items.size(), 2u);
+        EXPECT_EQ(row.Find("resistors")->items[0].text, (*rows)[i + 1][0]);
+        EXPECT_EQ(row.Find("resistors")->items[1].text, (*rows)[i + 1][1]);
         EXPECT_EQ(row.Find("value")->text, (*rows)[i + 1][2]);
         EXPECT_EQ(row.Find("error_percent")->text, (*rows)[i + 1][3]);
     }

@@ -97,4 +97,18 @@ TEST_F(CliBatch, ExtendedTargetsShareOneValueSet)
     }
 }
 
+TEST_F(CliBatch, CsvTextCellsThatLookLikeFormulasStayTextAndNumbersStayNumbers)
+{
+    const std::string design = Write("d.csv", "name,pattern,target,limit,vref\n=1+1,resistance,150,1,\n@SUM(A1),resistance,330,1,\n");
+    const CliResult bom = RunPairoCli({"bom", design, "--format", "csv"});
+    ASSERT_EQ(bom.exitCode, CLI_EXIT_ANSWERS) << bom.err;
+    EXPECT_NE(bom.out.find("\r\n\"'=1+1\",R1,150,,,,150,0\r\n"), std::string::npos) << bom.out;
+    EXPECT_NE(bom.out.find("\r\n\"'@SUM(A1)\",R1,330,,,,330,0\r\n"), std::string::npos) << bom.out;
+
+    const CliResult batch = RunPairoCli({"--pattern", "divider", "--series", "E6", "--limit", "5", "-f", "csv",
+                                         "--batch", Write("t.txt", "-6dB\n")});
+    ASSERT_EQ(batch.exitCode, CLI_EXIT_ANSWERS) << batch.err;
+    EXPECT_EQ(batch.out.find("1,\"'-6dB\","), batch.out.find("\r\n") + 2) << batch.out;
+}
+
 }  // namespace

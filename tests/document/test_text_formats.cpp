@@ -10,6 +10,9 @@ TEST(TextFormats, CsvFieldsAreQuotedOnlyWhenTheyMustBe)
         {"R1+R2", "R1+R2"}, {"", ""}, {"Ri=R1, Ro=R2", "\"Ri=R1, Ro=R2\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\nb", "\"a\nb\""}, {"a\rb", "\"a\rb\""},
         {"R1‖R2", "R1‖R2"},
+        // Cells a spreadsheet would run as formulas are shown as text.
+        {"=SUM(A1)", "\"'=SUM(A1)\""}, {"+1", "\"'+1\""}, {"-6dB", "\"'-6dB\""},
+        {"@cmd", "\"'@cmd\""}, {"\tx", "\"'\tx\""}, {"=a,\"b\"", "\"'=a,\"\"b\"\"\""}, {"a=b", "a=b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CsvField(c.in), c.out) << c.in;
