@@ -19,6 +19,7 @@ echo "== benchmarks (one short pass each)"
 for b in build-test/bench/bench_*; do
   if [ -f "$b" ] && [ -x "$b" ]; then "$b" --benchmark_min_time=0.01; fi
 done
+bash bench/batch_targets.sh build-test/cli/pairo-cli 3
 
 echo "== sanitizers"
 rm -rf build-asan
