@@ -129,17 +129,6 @@ constexpr std::string_view kColumns[COL_COUNT] = {"name", "pattern", "target", "
 
 }  // namespace
 
-std::string_view TargetKindName(ETargetKind kind)
-{
-    switch (kind) {
-    case ETargetKind::Resistance: return "resistance";
-    case ETargetKind::Divider: return "divider";
-    case ETargetKind::Inverting: return "inverting";
-    case ETargetKind::NonInverting: return "noninverting";
-    }
-    return "";
-}
-
 bool ReadBomDesignText(std::string_view text, std::string_view fileName,
                        std::vector<CBomDesignTarget>& out, CBomDesignError& error)
 {

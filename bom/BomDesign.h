@@ -36,6 +36,3 @@ bool ReadBomDesignText(std::string_view text, std::string_view fileName,
                        std::vector<CBomDesignTarget>& out, CBomDesignError& error);
 bool ReadBomDesignFile(const std::string& path, std::vector<CBomDesignTarget>& out,
                        CBomDesignError& error);
-
-// "resistance", "divider", "inverting", "noninverting".
-std::string_view TargetKindName(ETargetKind kind);

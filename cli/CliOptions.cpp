@@ -81,9 +81,9 @@ std::optional<std::string> ApplyBase(std::string_view name, std::string_view val
         const auto s = ReadSeriesName(value);
         if (!s) return BadValue(name, "unknown series", value);
         o.ext.series = *s;
-        if (*s == ESeries::E6) o.series = 1002;
-        else if (*s == ESeries::E12) o.series = 1003;
-        else if (*s == ESeries::E24) o.series = 1004;
+        if (*s == ESeries::E6) o.series = kSeriesE6;
+        else if (*s == ESeries::E12) o.series = kSeriesE12;
+        else if (*s == ESeries::E24) o.series = kSeriesE24;
         else o.ext.selected = true;  // the base tables stop at E24
     } else if (name == "--limit") {
         const auto limit = ReadWholeNumber(value);

@@ -2,6 +2,7 @@
 
 #include "cli/OptionValues.h"
 #include "networks/ValueSet.h"
+#include "settings/SettingsKeys.h"
 
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ struct CliExtended {
 
 struct CliOptions {
     int pattern = 1;            // CALC_TYPE_*, parallel unless given
-    int series = 1004;          // the base table: 1002 E6, 1003 E12, 1004 E24
+    int series = kSeriesE24;    // the base table: kSeriesE6, kSeriesE12 or kSeriesE24
     double limit = 1.0;         // percent, 0 to 10
     int sortColumn = 0;
     bool sortGiven = false;     // --sort or --desc

@@ -30,7 +30,7 @@ void SaveDocumentOutput(CDocument& doc, const std::string& path, CliResult& resu
     const CScopedMessageBoxHandler quiet([](std::string_view, unsigned) { return IDOK; });
     const SaveResult saved = SaveDocumentTo(doc, path);
     if (!saved.ok) {
-        result.exitCode = 3;
+        result.exitCode = CLI_EXIT_CANNOT_WRITE;
         result.err += "pairo-cli: cannot save " + path + ": " + saved.error + "\n";
     }
 }

@@ -6,6 +6,10 @@ namespace {
 
 // Long options are told apart from short ones by values past every character.
 constexpr int kLongBase = 0x100;
+// What getopt_long returns past the options, and for an operand (with "-" leading its
+// short options).
+constexpr int kGetoptEnd = -1;
+constexpr int kGetoptOperand = 1;
 
 bool LooksLikeNegativeNumber(std::string_view arg)
 {
@@ -87,13 +91,13 @@ std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
         const int before = optind;
         const int code = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
         atWordStart = optind != before;
-        if (code == -1)
+        if (code == kGetoptEnd)
             break;
-        if (code == 1 && !opened) {
+        if (code == kGetoptOperand && !opened) {
             opened = true;
             continue;
         }
-        if (code == 1) {
+        if (code == kGetoptOperand) {
             if (auto problem = onOperand(optarg))
                 return problem;
             continue;

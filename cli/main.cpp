@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc));
     if (const int error = WriteAndFlush(stdout, result.out); error != 0) {
         result.err += CannotWriteMessage(std::strerror(error));
-        result.exitCode = 3;
+        result.exitCode = CLI_EXIT_CANNOT_WRITE;
     }
     WriteAndFlush(stderr, result.err);  // nowhere left to tell of a failure here
     return result.exitCode;
