@@ -187,7 +187,7 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     };
     if (const auto problem = ParseBom(args, o)) {
         result.exitCode = CLI_EXIT_USAGE;
-        result.err = UsageErrorText("pairo-cli bom", *problem);
+        result.err = UsageErrorText("pairo-cli: bom: ", "pairo-cli bom", *problem);
         return result;
     }
     if (o.m_bHelp || o.m_bVersion) {

@@ -72,8 +72,7 @@ std::string BadValue(std::string_view name, std::string_view what, std::string_v
     return std::string(name) + ": " + std::string(what) + ": " + std::string(value);
 }
 
-std::string UsageErrorText(std::string_view program, std::string_view problem)
+std::string UsageErrorText(std::string_view prefix, std::string_view command, std::string_view problem)
 {
-    return std::string(program) + ": " + std::string(problem) + "\nTry '" + std::string(program) +
-           " --help'.\n";
+    return std::string(prefix) + std::string(problem) + "\nTry '" + std::string(command) + " --help'.\n";
 }

@@ -25,5 +25,6 @@ std::optional<double> ReadCliTarget(std::string_view text);
 // "NAME: WHAT: VALUE", the form of every bad option value.
 std::string BadValue(std::string_view name, std::string_view what, std::string_view value);
 
-// The usage error's lines: the problem, then where to read more.
-std::string UsageErrorText(std::string_view program, std::string_view problem);
+// The usage error's lines: the problem after `prefix` ("pairo-cli: "), then where to read
+// more ("Try 'COMMAND --help'.").
+std::string UsageErrorText(std::string_view prefix, std::string_view command, std::string_view problem);

@@ -34,7 +34,7 @@ CliResult RunPairoCli(const std::vector<std::string>& args)
     CliOptions o;
     if (const auto problem = ParseCliOptions(args, o)) {
         result.exitCode = CLI_EXIT_USAGE;
-        result.err = UsageErrorText("pairo-cli", *problem);
+        result.err = UsageErrorText("pairo-cli: ", "pairo-cli", *problem);
         return result;
     }
     for (const std::string& note : o.notes)

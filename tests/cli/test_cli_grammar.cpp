@@ -74,11 +74,11 @@ TEST(CliGrammar, UsageErrorsAreOneLineAndWhereToReadMore)
         std::vector<std::string> args;
         std::string err;
     } bom[] = {
-        {{"bom", "d.csv", "--ti", "0"}, "pairo-cli bom: --time-limit: not a positive number of seconds: 0\n"},
-        {{"bom", "d.csv", "--th", "0"}, "pairo-cli bom: --threads: not a positive whole number: 0\n"},
-        {{"bom", "d.csv", "--alternatives=x"}, "pairo-cli bom: --alternatives: not a positive whole number: x\n"},
-        {{"bom", "d.csv", "--m", "1k"}, "pairo-cli bom: --m is ambiguous: --min, --max\n"},
-        {{"bom", "-", "--keep", "-"}, "pairo-cli bom: only one of FILE, --stock and --keep can read standard input (-)\n"},
+        {{"bom", "d.csv", "--ti", "0"}, "pairo-cli: bom: --time-limit: not a positive number of seconds: 0\n"},
+        {{"bom", "d.csv", "--th", "0"}, "pairo-cli: bom: --threads: not a positive whole number: 0\n"},
+        {{"bom", "d.csv", "--alternatives=x"}, "pairo-cli: bom: --alternatives: not a positive whole number: x\n"},
+        {{"bom", "d.csv", "--m", "1k"}, "pairo-cli: bom: --m is ambiguous: --min, --max\n"},
+        {{"bom", "-", "--keep", "-"}, "pairo-cli: bom: only one of FILE, --stock and --keep can read standard input (-)\n"},
     };
     for (const auto& c : bom) {
         const CliResult r = RunPairoCli(c.args);
