@@ -117,11 +117,6 @@ std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOp
     return std::nullopt;
 }
 
-std::string Located(const std::string& file, int line, const std::string& reason)
-{
-    return line > 0 ? FormatText("%s:%d: %s", {file, line, reason}) : file + ": " + reason;
-}
-
 // The kept values join the values to choose from: they are on the board already.
 CValueSet WithKeptValues(CValueSet set, const CValueSet& kept, const CValueRange& range)
 {
@@ -183,21 +178,21 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     }
 
     std::vector<CBomDesignTarget> targets;
-    CBomDesignError designError;
+    CFileError designError;
     if (!ReadBomDesignFile(*o.m_design, targets, designError))
-        return fail(2, Located(designError.m_strFile, designError.m_nLine, designError.m_strReason));
+        return fail(2, FileErrorText(designError));
 
     CValueSource source;
     source.m_eSeries = o.m_series.value_or(ESeries::E24);
     source.m_strStockFile = o.m_stock;
     source.m_range = o.m_range;
     CValueSet values;
-    CStockError stockError;
+    CFileError stockError;
     if (!LoadValueSet(source, values, stockError))
-        return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+        return fail(2, FileErrorText(stockError));
     CValueSet kept;
     if (o.m_keep && !ReadStockFile(*o.m_keep, STOCK_DEFAULT_TOLERANCE, kept, stockError))
-        return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+        return fail(2, FileErrorText(stockError));
     values = WithKeptValues(std::move(values), kept, o.m_range);
 
     std::vector<double> keptOhms;

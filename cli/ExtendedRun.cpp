@@ -38,15 +38,11 @@ bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
     source.m_range = e.range;
     source.m_exclusions = e.exclusions;
     source.m_dTolerance = e.tolerance;
-    CStockError error;
+    CFileError error;
     if (LoadValueSet(source, values, error))
         return true;
     result.exitCode = 2;
-    const std::string& file = error.m_strFile.empty() ? *e.stock : error.m_strFile;
-    if (error.m_nLine > 0)
-        result.err += "pairo-cli: " + file + ":" + std::to_string(error.m_nLine) + ": " + error.m_strReason + "\n";
-    else
-        result.err += "pairo-cli: cannot read " + file + ": " + error.m_strReason + "\n";
+    result.err += "pairo-cli: " + FileErrorText(error) + "\n";
     return false;
 }
 

@@ -56,7 +56,8 @@ EShapes ShapesOfPattern(int calcType, bool patternOnly);
 // The base result code whose message fits an outcome of the extended search.
 long ExtendedOutcomeCode(int netOutcome);
 
-// "在庫リストを読めません" with the file, and the line when one is at fault.
-std::string StockErrorMessage(const CStockError& error);
+// "在庫リストを読めません" with the file, and the line with its text (escaped, as every
+// message quotes a file) when one is at fault.
+std::string StockErrorMessage(const CFileError& error);
 // The message for 在庫リスト without a file.
 std::string NoStockFileMessage();

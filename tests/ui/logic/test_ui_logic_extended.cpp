@@ -156,9 +156,11 @@ TEST(ExtendedRules, OutcomesWithoutAnswersTakeTheBaseMessages)
     EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_ONE), CALC_RI_ZERO);
     EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_OVER_ONE), CALC_RATIO_OVER_ONE);
     EXPECT_EQ(ExtendedOutcomeCode(77), CALC_CANNOT);
-    EXPECT_EQ(StockErrorMessage({"/tmp/在庫.txt", 3, "not a value"}),
+    EXPECT_EQ(StockErrorMessage({"/tmp/在庫.txt", 3, "not a value", ""}),
               "在庫リストの 3 行目を読めません\nファイル： /tmp/在庫.txt");
-    EXPECT_EQ(StockErrorMessage({"/tmp/none.txt", 0, "cannot open"}), "在庫リストを読めません\nファイル： /tmp/none.txt");
+    EXPECT_EQ(StockErrorMessage({"/tmp/none.txt", 0, "cannot open", ""}), "在庫リストを読めません\nファイル： /tmp/none.txt");
+    EXPECT_EQ(StockErrorMessage({"/tmp/a\x1B.txt", 2, "not a resistor value", std::string("4k7\0\x07", 5)}),
+              "在庫リストの 2 行目を読めません： 「4k7\\x00\\x07」\nファイル： /tmp/a\\x1B.txt");
 }
 
 TEST(ExtendedTable, ColumnsCaptionsAndCells)
