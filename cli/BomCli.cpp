@@ -179,8 +179,11 @@ CliResult RunBomCli(const std::vector<std::string>& args)
 
     std::vector<CBomDesignTarget> targets;
     CFileError designError;
-    if (!ReadBomDesignFile(*o.m_design, targets, designError))
+    std::vector<CFileError> notes;
+    if (!ReadBomDesignFile(*o.m_design, targets, designError, &notes))
         return fail(2, FileErrorText(designError));
+    for (const CFileError& note : notes)
+        result.err += "pairo-cli: bom: " + FileErrorText(note) + "\n";
 
     CValueSource source;
     source.m_eSeries = o.m_series.value_or(ESeries::E24);
