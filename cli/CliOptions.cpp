@@ -124,7 +124,7 @@ std::optional<std::string> ApplyBase(std::string_view name, std::string_view val
     } else if (name == "--series") {
         const auto s = ReadSeriesName(value);
         if (!s) return Bad(name, "unknown series", value);
-        o.ext.series = *s;
+        o.ext.source.m_eSeries = *s;
         if (*s == ESeries::E6) o.series = 1002;
         else if (*s == ESeries::E12) o.series = 1003;
         else if (*s == ESeries::E24) o.series = 1004;
@@ -160,22 +160,22 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
     e.selected = true;
     if (name == "--stock") {
         if (value.empty()) return std::string(name) + ": needs a file name";
-        e.stock = std::string(value);
+        e.source.m_strStockFile = std::string(value);
     } else if (name == "--exclude") {
         for (std::size_t from = 0;;) {
             const std::size_t comma = std::min(value.find(',', from), value.size());
             const std::string_view item = value.substr(from, comma - from);
             const auto ohms = ReadOhms(item);
             if (!ohms) return Bad(name, "not a resistance", item);
-            e.exclusions.push_back(*ohms);
+            e.source.m_exclusions.push_back(*ohms);
             if (comma == value.size()) break;
             from = comma + 1;
         }
     } else if (name == "--min" || name == "--max" || name == "--total") {
         const auto ohms = ReadOhms(value, name == "--min");
         if (!ohms) return Bad(name, "not a resistance", value);
-        if (name == "--min") e.range.m_dMin = *ohms;
-        else if (name == "--max") e.range.m_dMax = *ohms;
+        if (name == "--min") e.source.m_range.m_dMin = *ohms;
+        else if (name == "--max") e.source.m_range.m_dMax = *ohms;
         else e.total = *ohms;
     } else if (name == "--resistors") {
         const auto n = ReadWholeInt(value, 1, 4);
@@ -194,7 +194,7 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
         const auto t = ReadWholeNumber(number);
         // 100 % or more would let a part reach zero or below.
         if (!t || !(*t >= 0.0 && *t < 100.0)) return Bad(name, "not a percentage from 0 below 100", value);
-        e.tolerance = *t;
+        e.source.m_dTolerance = *t;
     } else if (name == "--vref") {
         const auto v = ReadWholeNumber(value);
         if (!v || !std::isfinite(*v) || *v <= 0.0) return Bad(name, "not a positive voltage", value);
@@ -221,9 +221,9 @@ std::optional<std::string> CheckTogether(const std::vector<std::string_view>& gi
     if (o.sortGiven)
         return std::string(has("--sort") ? "--sort" : "--desc") +
                ": the extended search has its own order (by error)";
-    if (e.stock && has("--series"))
+    if (e.source.m_strStockFile && has("--series"))
         return "--stock: a stock list takes the place of --series";
-    if (e.range.m_dMin > e.range.m_dMax)
+    if (e.source.m_range.m_dMin > e.source.m_range.m_dMax)
         return "--min: above --max";
     if (e.vref > 0.0 && o.pattern != CALC_TYPE_NONINVERTING)
         return "--vref: only with --pattern noninverting";

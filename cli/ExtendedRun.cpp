@@ -32,14 +32,8 @@ CNetworkQuery QueryOf(const CliOptions& o)
 // Returns false with the stock list's problem in `result`.
 bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
 {
-    CValueSource source;
-    source.m_eSeries = e.series;
-    source.m_strStockFile = e.stock;
-    source.m_range = e.range;
-    source.m_exclusions = e.exclusions;
-    source.m_dTolerance = e.tolerance;
     CFileError error;
-    if (LoadValueSet(source, values, error))
+    if (LoadValueSet(e.source, values, error))
         return true;
     result.exitCode = 2;
     result.err += "pairo-cli: " + FileErrorText(error) + "\n";
@@ -71,11 +65,7 @@ void RunExtended(const CliOptions& o, CliResult& result)
     } else if (o.format == ECliFormat::Json) {
         NetworkRunInputs inputs;
         inputs.query = query;
-        inputs.stock = e.stock.has_value();
-        inputs.source = e.stock ? *e.stock : std::string(SeriesName(e.series));
-        inputs.range = e.range;
-        inputs.exclusions = e.exclusions;
-        inputs.tolerance = e.tolerance;
+        inputs.source = e.source;
         WriteNetworkJson(inputs, answers, sink);
     } else {
         text = NetworkTable(answers);

@@ -50,10 +50,9 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     };
 
     if (const std::optional<ESeries> series = SeriesOfPosition(bar.nSeries, baseSeries)) {
-        request.m_eSeries = *series;
+        request.m_source.m_eSeries = *series;
     } else {
-        request.m_bStock = true;
-        request.m_strStockFile = bar.strStockFile;
+        request.m_source.m_strStockFile = bar.strStockFile;
         if (Trim(bar.strStockFile).empty()) {
             request.m_eError = EExtendedInputError::NoStockFile;
             return request;
@@ -64,9 +63,9 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> tolerance = ReadNumberWithUnit(bar.strTolerance, "%");
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
             return bad();
-        request.m_dTolerance = *tolerance;
+        request.m_source.m_dTolerance = *tolerance;
     }
-    request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
+    request.m_bTolerance = request.m_source.m_dTolerance >= 0.0 || bar.bWorstCase;
 
     if (!Trim(bar.strMin).empty()) {
         // 0 is no lower bound, as on the command line.
@@ -74,15 +73,15 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
             return bad();
-        request.m_range.m_dMin = *min;
+        request.m_source.m_range.m_dMin = *min;
     }
     if (!Trim(bar.strMax).empty()) {
         const std::optional<double> max = ReadResistorText(bar.strMax);
         if (!max || !(*max > 0.0))
             return bad();
-        request.m_range.m_dMax = *max;
+        request.m_source.m_range.m_dMax = *max;
     }
-    if (request.m_range.m_dMin > request.m_range.m_dMax)
+    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax)
         return bad();
 
     std::string_view rest = bar.strExclude;
@@ -95,7 +94,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> value = ReadResistorText(piece);
         if (!value)
             return bad();
-        request.m_exclusions.push_back(*value);
+        request.m_source.m_exclusions.push_back(*value);
     }
 
     CNetworkQuery& query = request.m_query;
@@ -112,18 +111,6 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         query.m_dVref = *vref;
     }
     return request;
-}
-
-CValueSource ValueSourceOf(const CExtendedRequest& request)
-{
-    CValueSource source;
-    source.m_eSeries = request.m_eSeries;
-    if (request.m_bStock)
-        source.m_strStockFile = request.m_strStockFile;
-    source.m_range = request.m_range;
-    source.m_exclusions = request.m_exclusions;
-    source.m_dTolerance = request.m_dTolerance;
-    return source;
 }
 
 ETargetKind TargetKindOfPattern(int calcType)
