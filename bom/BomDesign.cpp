@@ -4,6 +4,7 @@
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -180,9 +181,9 @@ bool CDesignReader::Target(const CCsvRecord& rec, CFileError& error)
         return Refuse(error, "unknown pattern " + Quoted(EscapeText(field(COL_PATTERN))));
     t.m_eKind = *kind;
     const std::string targetText(field(COL_TARGET));
-    if (!IsTargetText(targetText))
-        return Refuse(error, "the target is not a value", targetText);
     t.m_dTarget = ParseTarget(targetText.c_str());
+    if (!IsTargetText(targetText) || !std::isfinite(t.m_dTarget))
+        return Refuse(error, "the target is not a value", targetText);
     const auto limit = ReadWholeNumber(field(COL_LIMIT));
     if (!limit || !(*limit > 0.0))
         return Refuse(error, "the limit is not a positive number of percent", field(COL_LIMIT));

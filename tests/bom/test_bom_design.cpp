@@ -89,6 +89,8 @@ TEST(BomDesign, DecibelTargetsLoweredLimitsAndNamesWithControls)
         {"\"A\nB\",divider,0.5,1\n", 2, "d.csv:2: the name holds a line break or a control character: \"A\\nB\""},
         {"A\x1B[2J,divider,0.5,1\n", 2, "d.csv:2: the name holds a line break or a control character: \"A\\x1B[2J\""},
         {"A,divider,20dBm,1\n", 2, "d.csv:2: the target is not a value: \"20dBm\""},
+        {"A,resistance,1e999,1\n", 2, "d.csv:2: the target is not a value: \"1e999\""},
+        {"A,divider,8000dB,1\n", 2, "d.csv:2: the target is not a value: \"8000dB\""},
         {"A,divider,0.5,1\n\xFF\xFE,divider,0.5,1\n", 3,
          "d.csv:3: the text is neither UTF-8 nor CP932: \"\\xFF\\xFE,divider,0.5,1\""},
     };
