@@ -86,7 +86,7 @@ std::optional<std::string> ApplyBom(std::string_view name, std::string_view valu
         if (!f) return BadValue(name, "not text, csv or json", value);
         o.m_eFormat = *f;
     } else if (name == "--time-limit") {
-        const auto t = ReadWholeNumber(value);
+        const auto t = ReadExactNumber(value);
         if (!t || !(*t > 0.0) || !std::isfinite(*t))
             return BadValue(name, "not a positive number of seconds", value);
         o.m_dTimeLimit = *t;
@@ -127,12 +127,6 @@ std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOp
     if (o.m_output == "-")
         o.m_output.reset();
     return std::nullopt;
-}
-
-std::string Located(const std::string& file, int line, const std::string& reason)
-{
-    const std::string name = InputName(file);
-    return line > 0 ? FormatText("%s:%d: %s", {name, line, reason}) : name + ": " + reason;
 }
 
 // The kept values join the values to choose from: they are on the board already.
@@ -196,9 +190,12 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     }
 
     std::vector<CBomDesignTarget> targets;
-    CBomDesignError designError;
-    if (!ReadBomDesignFile(InputPath(*o.m_design), targets, designError))
-        return fail(CLI_EXIT_USAGE, Located(designError.m_strFile, designError.m_nLine, designError.m_strReason));
+    CFileError designError;
+    std::vector<CFileError> notes;
+    if (!ReadBomDesignFile(InputPath(*o.m_design), targets, designError, &notes))
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(designError));
+    for (const CFileError& note : notes)
+        result.err += "pairo-cli: bom: " + CliFileErrorText(note) + "\n";
 
     CValueSource source;
     source.m_eSeries = o.m_series.value_or(ESeries::E24);
@@ -206,12 +203,12 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         source.m_strStockFile = InputPath(*o.m_stock);
     source.m_range = o.m_range;
     CValueSet values;
-    CStockError stockError;
+    CFileError stockError;
     if (!LoadValueSet(source, values, stockError))
-        return fail(CLI_EXIT_USAGE, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(stockError));
     CValueSet kept;
     if (o.m_keep && !ReadStockFile(InputPath(*o.m_keep), STOCK_DEFAULT_TOLERANCE, kept, stockError))
-        return fail(CLI_EXIT_USAGE, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(stockError));
     values = WithKeptValues(std::move(values), kept, o.m_range);
 
     std::vector<double> keptOhms;

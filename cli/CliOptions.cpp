@@ -80,13 +80,13 @@ std::optional<std::string> ApplyBase(std::string_view name, std::string_view val
     } else if (name == "--series") {
         const auto s = ReadSeriesName(value);
         if (!s) return BadValue(name, "unknown series", value);
-        o.ext.series = *s;
+        o.ext.source.m_eSeries = *s;
         if (*s == ESeries::E6) o.series = kSeriesE6;
         else if (*s == ESeries::E12) o.series = kSeriesE12;
         else if (*s == ESeries::E24) o.series = kSeriesE24;
         else o.ext.selected = true;  // the base tables stop at E24
     } else if (name == "--limit") {
-        const auto limit = ReadWholeNumber(value);
+        const auto limit = ReadExactNumber(value);
         if (!limit) return BadValue(name, "not one number", value);
         if (*limit < 0.0) return BadValue(name, "negative", value);
         o.limit = *limit;
@@ -121,22 +121,22 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
     e.selected = true;
     if (name == "--stock") {
         if (value.empty()) return std::string(name) + ": needs a file name";
-        e.stock = std::string(value);
+        e.source.m_strStockFile = std::string(value);
     } else if (name == "--exclude") {
         for (std::size_t from = 0;;) {
             const std::size_t comma = std::min(value.find(',', from), value.size());
             const std::string_view item = value.substr(from, comma - from);
             const auto ohms = ReadOhms(item);
             if (!ohms) return BadValue(name, "not a resistance", item);
-            e.exclusions.push_back(*ohms);
+            e.source.m_exclusions.push_back(*ohms);
             if (comma == value.size()) break;
             from = comma + 1;
         }
     } else if (name == "--min" || name == "--max" || name == "--total") {
         const auto ohms = ReadOhms(value, name == "--min");
         if (!ohms) return BadValue(name, "not a resistance", value);
-        if (name == "--min") e.range.m_dMin = *ohms;
-        else if (name == "--max") e.range.m_dMax = *ohms;
+        if (name == "--min") e.source.m_range.m_dMin = *ohms;
+        else if (name == "--max") e.source.m_range.m_dMax = *ohms;
         else e.total = *ohms;
     } else if (name == "--resistors") {
         const auto n = ReadWholeInt(value, 1, 4);
@@ -152,12 +152,12 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
     } else if (name == "--tolerance") {
         std::string_view number = value;
         if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-        const auto t = ReadWholeNumber(number);
+        const auto t = ReadExactNumber(number);
         // 100 % or more would let a part reach zero or below.
         if (!t || !(*t >= 0.0 && *t < 100.0)) return BadValue(name, "not a percentage from 0 below 100", value);
-        e.tolerance = *t;
+        e.source.m_dTolerance = *t;
     } else if (name == "--vref") {
-        const auto v = ReadWholeNumber(value);
+        const auto v = ReadExactNumber(value);
         if (!v || !std::isfinite(*v) || *v <= 0.0) return BadValue(name, "not a positive voltage", value);
         e.vref = *v;
     } else if (name == "--worst-case") {
@@ -189,9 +189,9 @@ std::optional<std::string> CheckTogether(const std::vector<std::string>& given, 
     if (o.sortGiven)
         return std::string(has("--sort") ? "--sort" : "--desc") +
                ": the extended search has its own order (by error)";
-    if (e.stock && has("--series"))
+    if (e.source.m_strStockFile && has("--series"))
         return "--stock: a stock list takes the place of --series";
-    if (e.range.m_dMin > e.range.m_dMax)
+    if (e.source.m_range.m_dMin > e.source.m_range.m_dMax)
         return "--min: above --max";
     if (e.vref > 0.0 && o.pattern != CALC_TYPE_NONINVERTING)
         return "--vref: only with --pattern noninverting";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/OptionValues.h"
-#include "networks/ValueSet.h"
+#include "networks/ValueSource.h"
 #include "settings/SettingsKeys.h"
 
 #include <optional>
@@ -13,15 +13,11 @@
 // The options of the extended search (networks/).
 struct CliExtended {
     bool selected = false;          // one of its options was given, or E3, E48, E96, E192
-    ESeries series = ESeries::E24;
-    std::optional<std::string> stock;
-    std::vector<double> exclusions;
-    CValueRange range;
+    CValueSource source;            // series or stock list, range, exclusions, tolerance
     int resistors = 2;
     bool shapesPattern = false;     // only the pattern's own shapes (series or parallel)
     int best = 100;
     double total = 10000.0;
-    double tolerance = -1.0;        // one tolerance for every part; negative: the parts' own
     bool worstCase = false;
     double vref = 0.0;              // with the non-inverting pattern, the target is Vout
 };

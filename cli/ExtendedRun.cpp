@@ -33,22 +33,14 @@ CNetworkQuery QueryOf(const CliOptions& o)
 
 bool LoadExtendedValues(const CliExtended& e, CValueSet& values, CliResult& result)
 {
-    CValueSource source;
-    source.m_eSeries = e.series;
-    if (e.stock)
-        source.m_strStockFile = InputPath(*e.stock);
-    source.m_range = e.range;
-    source.m_exclusions = e.exclusions;
-    source.m_dTolerance = e.tolerance;
-    CStockError error;
+    CValueSource source = e.source;
+    if (source.m_strStockFile)
+        source.m_strStockFile = InputPath(*source.m_strStockFile);
+    CFileError error;
     if (LoadValueSet(source, values, error))
         return true;
     result.exitCode = CLI_EXIT_USAGE;
-    const std::string file = InputName(error.m_strFile.empty() ? *e.stock : error.m_strFile);
-    if (error.m_nLine > 0)
-        result.err += "pairo-cli: " + file + ":" + std::to_string(error.m_nLine) + ": " + error.m_strReason + "\n";
-    else
-        result.err += "pairo-cli: cannot read " + file + ": " + error.m_strReason + "\n";
+    result.err += "pairo-cli: " + CliFileErrorText(error) + "\n";
     return false;
 }
 
@@ -70,11 +62,7 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
     const auto runInputs = [&]() {
         NetworkRunInputs inputs;
         inputs.query = query;
-        inputs.stock = e.stock.has_value();
-        inputs.source = e.stock ? *e.stock : std::string(SeriesName(e.series));
-        inputs.range = e.range;
-        inputs.exclusions = e.exclusions;
-        inputs.tolerance = e.tolerance;
+        inputs.source = e.source;
         return inputs;
     };
     if (outcome != NET_FOUND || answers.empty()) {

@@ -15,18 +15,9 @@ std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi)
     return value;
 }
 
-std::optional<double> ReadWholeNumber(std::string_view text)
-{
-    std::size_t used = 0;
-    const double value = ReadNumber(text, &used);
-    if (used == 0 || used != text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed)
 {
-    if (const auto zero = ReadWholeNumber(text); zeroAllowed && zero && *zero == 0.0)
+    if (const auto zero = ReadExactNumber(text); zeroAllowed && zero && *zero == 0.0)
         return 0.0;
     const auto ohms = ReadResistorText(text);
     if (!ohms || !std::isfinite(*ohms) || *ohms <= 0.0)

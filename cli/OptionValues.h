@@ -1,5 +1,7 @@
 #pragma once
 
+#include "valuetext/ValueText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +12,6 @@
 enum class ECliFormat { Text, Csv, Json };
 
 std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi);
-// One number of the value text's grammar, the whole text.
-std::optional<double> ReadWholeNumber(std::string_view text);
 // A positive finite resistance as a user writes it: 4.7k, 4k7, 2R2, 1M; 0 too where a
 // lower bound may be none.
 std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed = false);

@@ -26,6 +26,12 @@ std::string InputName(const std::string& operand)
     return operand == "-" || operand == "/dev/stdin" ? "standard input" : operand;
 }
 
+std::string CliFileErrorText(CFileError error)
+{
+    error.m_strFile = InputName(error.m_strFile);
+    return FileErrorText(error);
+}
+
 CliResult RunPairoCli(const std::vector<std::string>& args)
 {
     if (!args.empty() && args[0] == "bom")

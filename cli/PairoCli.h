@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textfile/FileError.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +33,7 @@ std::string CliVersionText(std::string_view program);
 std::string InputPath(const std::string& operand);
 // How messages name a file operand.
 std::string InputName(const std::string& operand);
+// A file error as FileErrorText writes it, standard input named as such.
+std::string CliFileErrorText(CFileError error);
 
 extern const char* const kPairoCliUsage;

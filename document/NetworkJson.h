@@ -3,7 +3,7 @@
 #include "document/AnswerExport.h"
 #include "document/TextFormats.h"
 #include "networks/NetworkSearch.h"
-#include "networks/ValueSet.h"
+#include "networks/ValueSource.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +15,7 @@
 
 struct NetworkRunInputs {
     CNetworkQuery query;
-    std::string source;           // the series name ("E96") or the stock file's name
-    bool stock = false;           // source names a stock file
-    CValueRange range;
-    std::vector<double> exclusions;
-    double tolerance = -1.0;      // one tolerance for every part; negative: the parts' own
+    CValueSource source;
 };
 
 // "resistance", "divider", "inverting", "noninverting".

@@ -1,14 +1,16 @@
 #include "document/TextFormats.h"
 
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <cmath>
 
-std::string CsvField(std::string_view text)
+std::string CsvField(std::string_view raw)
 {
+    const std::string text = ValidUtf8(raw);
     const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-    if (!formula && text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+    if (!formula && text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
     std::string out = formula ? "\"'" : "\"";
     for (const char c : text) {
         if (c == '"')
@@ -19,11 +21,11 @@ std::string CsvField(std::string_view text)
     return out;
 }
 
-std::string JsonString(std::string_view text)
+std::string JsonString(std::string_view raw)
 {
     static constexpr char hex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : ValidUtf8(raw)) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '"': out += "\\\""; break;

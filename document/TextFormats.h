@@ -5,6 +5,9 @@
 
 // The pieces of the csv (RFC 4180) and json outputs that every writer shares.
 
+// Both writers put out UTF-8 only: a byte of the text that is not UTF-8 (a file name in
+// Latin-1, say) is written as U+FFFD.
+
 // A csv field: quoted, with inner quotes doubled, when it holds a comma, a quote, a
 // carriage return or a line feed; as it stands otherwise.
 std::string CsvField(std::string_view text);

@@ -1,5 +1,6 @@
 // The one grammar by which numbers are read from text, converted without the C locale.
 #include "valuetext/ValueText.h"
+#include "valuetext/PlainText.h"
 
 #include <cfloat>
 #include <charconv>
@@ -122,5 +123,22 @@ double ReadNumber(std::string_view text, std::size_t* consumed)
     }
     if (std::fabs(value) < DBL_MIN)
         return zero;   // subnormal results count as zero too
+    return value;
+}
+
+std::optional<double> ReadExactNumber(std::string_view text)
+{
+    std::size_t used = 0;
+    const double value = ReadNumber(text, &used);
+    if (used == 0 || used != text.size() || Trim(text).size() != text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    const std::optional<double> value = ReadExactNumber(Trim(text));
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
     return value;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 // Reading target entries and numbers from text, and writing doubles as text,
@@ -16,6 +17,13 @@
 // zero that keeps the number's sign (as "-0" does). Texts of any length are read in
 // linear time and still rounded correctly.
 double ReadNumber(std::string_view text, std::size_t* consumed = nullptr);
+
+// A text that is one finite number of that grammar and nothing else, blanks at either end
+// aside (see Trim); nothing otherwise.
+std::optional<double> ReadWholeNumber(std::string_view text);
+// The same grammar with nothing around the number, as an option's value is given; an
+// overflow reads as a signed infinity, for the caller to judge.
+std::optional<double> ReadExactNumber(std::string_view text);
 
 // A target entry: a number and one optional suffix letter (%, d/D for decibels,
 // k/K kilo, m/M mega). Never fails; a null text reads as the empty text.
