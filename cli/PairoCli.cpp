@@ -26,7 +26,7 @@ std::string InputName(const std::string& operand)
     return operand == "-" || operand == "/dev/stdin" ? "standard input" : operand;
 }
 
-CliResult RunPairoCli(const std::vector<std::string>& args)
+CliResult RunPairoCli(const std::vector<std::string>& args, const CliStreams& streams)
 {
     if (!args.empty() && args[0] == "bom")
         return RunBomCli(std::vector<std::string>(args.begin() + 1, args.end()));
@@ -46,7 +46,7 @@ CliResult RunPairoCli(const std::vector<std::string>& args)
     if (o.output && *o.output == "-")
         o.output.reset();  // standard output, as without the option
     if (o.batch)
-        RunBatch(o, result);
+        RunBatch(o, streams, result);
     else if (o.ext.selected)
         RunExtended(o, result);
     else
