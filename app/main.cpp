@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
         const QByteArray text = *early ? QByteArray(early) : ("pairo " + VersionText() + "\n").toUtf8();
         const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == std::size_t(text.size()) &&
                              std::fflush(stdout) == 0;
-        return written ? 0 : 3;
+        return written ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(VersionText());

@@ -8,4 +8,5 @@
 // target, csv rows and json documents that carry the line and the target. A line without
 // answers or not a target is told on standard error with its line number and the run goes
 // on; the exit status is the worst: 2 some line not a target, 1 some line without answers.
-void RunBatch(const CliOptions& options, CliResult& result);
+// With streams, the answers and the lines' messages are written as each line is done.
+void RunBatch(const CliOptions& options, const CliStreams& streams, CliResult& result);

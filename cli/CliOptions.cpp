@@ -183,6 +183,8 @@ std::optional<std::string> CheckTogether(const std::vector<std::string>& given, 
     };
     if (o.batch && o.target)
         return "--batch: the targets come from its file, not the command line: " + *o.target;
+    if (o.batch == "-" && o.ext.source.m_strStockFile == "-")
+        return "only one of --stock and --batch can read standard input (-)";
     const CliExtended& e = o.ext;
     if (!e.selected)
         return std::nullopt;

@@ -47,6 +47,46 @@ const COptionSpec* SpecOf(int code, std::span<const COptionSpec> specs)
     return nullptr;
 }
 
+// getopt's tables of the options.
+struct CGetoptTables {
+    explicit CGetoptTables(std::span<const COptionSpec> specs)
+    {
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            m_longs.push_back({specs[i].m_pszName, specs[i].m_bValue ? required_argument : no_argument,
+                               nullptr, kLongBase + static_cast<int>(i)});
+            if (specs[i].m_cShort != 0)
+                m_strShorts += std::string(1, specs[i].m_cShort) + (specs[i].m_bValue ? ":" : "");
+        }
+        m_longs.push_back({nullptr, 0, nullptr, 0});
+    }
+    // "-": operands come back in order as code 1; ":": a missing value comes back as ':'.
+    std::string m_strShorts = "-:";
+    std::vector<option> m_longs;
+};
+
+// The words as getopt takes them: a program name, then an empty first operand that starts
+// getopt's scan, so that the words after it can be looked at before getopt sees them
+// (optind 0 alone would restart the scan), then the arguments.
+class CArgv {
+public:
+    explicit CArgv(const std::vector<std::string>& args) : m_copies(args)
+    {
+        m_argv.push_back(m_strProgram.data());
+        m_argv.push_back(m_strOpening.data());
+        for (std::string& arg : m_copies)
+            m_argv.push_back(arg.data());
+        m_argv.push_back(nullptr);
+    }
+    int Count() const { return static_cast<int>(m_argv.size()) - 1; }
+    char** Data() { return m_argv.data(); }
+
+private:
+    std::string m_strProgram = "pairo-cli";
+    std::string m_strOpening;
+    std::vector<std::string> m_copies;
+    std::vector<char*> m_argv;
+};
+
 }  // namespace
 
 std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
@@ -54,29 +94,10 @@ std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
                                            const OptionHandler& onOption,
                                            const OperandHandler& onOperand)
 {
-    // "-": operands come back in order as code 1; ":": a missing value comes back as ':'.
-    std::string shorts = "-:";
-    std::vector<option> longs;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        longs.push_back({specs[i].m_pszName, specs[i].m_bValue ? required_argument : no_argument,
-                         nullptr, kLongBase + static_cast<int>(i)});
-        if (specs[i].m_cShort != 0)
-            shorts += std::string(1, specs[i].m_cShort) + (specs[i].m_bValue ? ":" : "");
-    }
-    longs.push_back({nullptr, 0, nullptr, 0});
-
-    std::vector<std::string> copies = args;
-    std::vector<char*> argv;
-    static char programName[] = "pairo-cli";
-    // An empty first operand starts getopt's scan, so that the words after it can be looked
-    // at before getopt sees them (optind 0 alone would restart the scan).
-    static char opening[] = "";
-    argv.push_back(programName);
-    argv.push_back(opening);
-    for (std::string& arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int argc = static_cast<int>(argv.size()) - 1;
+    const CGetoptTables tables(specs);
+    CArgv words(args);
+    const int argc = words.Count();
+    char** argv = words.Data();
 
     opterr = 0;
     optind = 0;  // a fresh scan, whatever an earlier call left
@@ -89,7 +110,7 @@ std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
             continue;
         }
         const int before = optind;
-        const int code = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
+        const int code = getopt_long(argc, argv, tables.m_strShorts.c_str(), tables.m_longs.data(), nullptr);
         atWordStart = optind != before;
         if (code == kGetoptEnd)
             break;

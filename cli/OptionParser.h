@@ -23,6 +23,7 @@ using OptionHandler = std::function<std::optional<std::string>(std::string_view 
 // Called for each operand in order; a lone "-4.7k" or "-.5" is an operand too.
 using OperandHandler = std::function<std::optional<std::string>(std::string_view operand)>;
 
+// getopt keeps its state in globals: one parse at a time.
 // Returns the first problem: an unknown or ambiguous option, a value missing or given to
 // an option without one, or what a handler returned.
 std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,

@@ -32,7 +32,7 @@ std::string CliFileErrorText(CFileError error)
     return FileErrorText(error);
 }
 
-CliResult RunPairoCli(const std::vector<std::string>& args)
+CliResult RunPairoCli(const std::vector<std::string>& args, const CliStreams& streams)
 {
     if (!args.empty() && args[0] == "bom")
         return RunBomCli(std::vector<std::string>(args.begin() + 1, args.end()));
@@ -52,7 +52,7 @@ CliResult RunPairoCli(const std::vector<std::string>& args)
     if (o.output && *o.output == "-")
         o.output.reset();  // standard output, as without the option
     if (o.batch)
-        RunBatch(o, result);
+        RunBatch(o, streams, result);
     else if (o.ext.selected)
         RunExtended(o, result);
     else

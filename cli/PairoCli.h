@@ -2,6 +2,7 @@
 
 #include "textfile/FileError.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,16 @@ struct CliResult {
     std::string err;  // UTF-8 for standard error
 };
 
+// Where a run that goes on for many targets writes as it goes, so that a long input never
+// piles up in memory: each returns 0, or the errno of a failed write. Empty: everything
+// goes into the result.
+struct CliStreams {
+    std::function<int(std::string_view)> out;
+    std::function<int(std::string_view)> err;
+};
+
 // args excludes the program name.
-CliResult RunPairoCli(const std::vector<std::string>& args);
+CliResult RunPairoCli(const std::vector<std::string>& args, const CliStreams& streams = {});
 
 // "pairo-cli 1.0.0.0" and its line end.
 std::string CliVersionText(std::string_view program);

@@ -24,8 +24,12 @@ int WriteAndFlush(std::FILE* stream, std::string_view bytes)
 
 int main(int argc, char** argv)
 {
-    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc));
-    if (const int error = WriteAndFlush(stdout, result.out); error != 0) {
+    const CliStreams streams{[](std::string_view bytes) { return WriteAndFlush(stdout, bytes); },
+                             [](std::string_view bytes) { return WriteAndFlush(stderr, bytes); }};
+    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc), streams);
+    // A streamed run whose write failed has told so already.
+    const bool failed = result.exitCode == CLI_EXIT_CANNOT_WRITE;
+    if (const int error = failed ? 0 : WriteAndFlush(stdout, result.out); error != 0) {
         result.err += CannotWriteMessage(std::strerror(error));
         result.exitCode = CLI_EXIT_CANNOT_WRITE;
     }

@@ -128,6 +128,34 @@ TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
     }
 }
 
+TEST(CliArgs, JsonWithoutAnswersIsStillADocumentWithTheOutcome)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* code;
+    } cases[] = {
+        {{"--pattern", "series", "4.7k"}, "single"},
+        {{"0"}, "cannot"},
+        {{"--pattern", "noninverting", "0.5"}, "gain_under_one"},
+        {{"--series", "E96", "--pattern", "divider", "2"}, "ratio_over_one"},
+        {{"--series", "E3", "--resistors", "1", "--limit", "0", "1.5k"}, "none"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--format", "json"});
+        const CliResult r = RunPairoCli(args);
+        EXPECT_EQ(r.exitCode, 1) << c.code;
+        const auto doc = textread::ReadJson(r.out);
+        ASSERT_TRUE(doc) << r.out;
+        EXPECT_EQ(doc->Find("format_version")->number, 1.0);
+        EXPECT_TRUE(doc->Find("answers")->items.empty());
+        ASSERT_NE(doc->Find("outcome"), nullptr) << r.out;
+        EXPECT_EQ(doc->Find("outcome")->Find("code")->text, c.code);
+        // The message is the one standard error shows.
+        EXPECT_EQ(doc->Find("outcome")->Find("message")->text + "\n", r.err);
+    }
+}
+
 TEST(CliArgs, OutputSavesTheChosenFormatAndNamesTheFileWhenItCannot)
 {
     QTemporaryDir dir;

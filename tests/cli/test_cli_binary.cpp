@@ -196,4 +196,59 @@ TEST(CliProgram, ADashReadsStandardInput)
     EXPECT_EQ(r.err.rfind("pairo-cli: standard input:2: ", 0), 0u) << r.err;
 }
 
+TEST(CliProgram, ABatchStopsAtAnInputWithoutLineEndsAndAtAFailedWrite)
+{
+    const ProgramRun endless = Spawn({"--batch", "-"}, EStdout::Pipe, "/dev/zero");
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_EQ(endless.err, "pairo-cli: standard input:1: longer than 4096 bytes; the rest is not read\n");
+
+    const std::string targets = ::testing::TempDir() + "pairo_cli_batch_targets.txt";
+    FILE* file = fopen(targets.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    fputs("5k\n20k\n", file);
+    fclose(file);
+    for (const char* format : {"text", "csv", "json"}) {
+        const ProgramRun full = Spawn({"-f", format, "--pattern", "series", "--batch", targets}, EStdout::DevFull);
+        EXPECT_EQ(full.status, 3) << format;
+        EXPECT_EQ(full.err, "pairo-cli: cannot write the answers: No space left on device\n") << format;
+    }
+}
+
+TEST(CliProgram, ABatchWritesEachTargetsAnswersBeforeTheNextLineArrives)
+{
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string path = PAIRO_CLI_PATH, pattern = "--pattern", series = "series", batch = "--batch", dash = "-";
+    char* argv[] = {path.data(), pattern.data(), series.data(), batch.data(), dash.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+
+    // The first target's block comes while standard input is still open.
+    ASSERT_EQ(write(in[1], "5k\n", 3), 3);
+    std::string seen;
+    char buffer[4096];
+    while (seen.find("\n\n") == std::string::npos) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(seen.rfind("== 5k ==\n", 0), 0u) << seen;
+    close(in[1]);
+    ReadAll(out[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 }  // namespace

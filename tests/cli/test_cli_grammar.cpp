@@ -57,6 +57,7 @@ TEST(CliGrammar, UsageErrorsAreOneLineAndWhereToReadMore)
         {{"5k", "-o"}, "pairo-cli: --output needs a value\n"},
         {{"--wor=yes", "5k"}, "pairo-cli: --worst-case takes no value\n"},
         {{"--batch", "t.txt", "5k"}, "pairo-cli: --batch: the targets come from its file, not the command line: 5k\n"},
+        {{"--stock", "-", "--batch", "-"}, "pairo-cli: only one of --stock and --batch can read standard input (-)\n"},
         // The target, read whole.
         {{"100G"}, "pairo-cli: not a target (e.g. 4.7k, 4k7, 2R2, 50%, 20dB): 100G\n"},
         {{"abc"}, "pairo-cli: not a target (e.g. 4.7k, 4k7, 2R2, 50%, 20dB): abc\n"},
