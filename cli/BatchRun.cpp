@@ -6,6 +6,7 @@
 #include "cli/OptionValues.h"
 #include "document/TextFormats.h"
 #include "networks/ValueSet.h"
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <cerrno>
@@ -133,7 +134,7 @@ void RunBatch(const CliOptions& o, const CliStreams& streams, CliResult& result)
     CValueSet values;
     if (o.ext.selected && !LoadExtendedValues(o.ext, values, result))
         return;
-    const std::string name = InputName(*o.batch);
+    const std::string name = EscapeText(InputName(*o.batch));
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(InputPath(*o.batch).c_str(), "rb"),
                                                              std::fclose);
     if (!file) {
@@ -169,7 +170,7 @@ void RunBatch(const CliOptions& o, const CliStreams& streams, CliResult& result)
             RunBase(one, r);
         if (r.exitCode != CLI_EXIT_ANSWERS) {
             unanswered = true;
-            sink.Err(where + line.m_strText + ": " + r.err);
+            sink.Err(where + EscapeText(line.m_strText) + ": " + r.err);
         }
         writing = EmitAnswers(o, line, r.out, first, sink);
     }

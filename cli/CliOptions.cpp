@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "valuetext/PlainText.h"
+
 #include "cli/OptionParser.h"
 #include "cli/PairoCli.h"
 #include "document/AnswerFormats.h"
@@ -207,7 +209,7 @@ std::optional<std::string> CheckTogether(const std::vector<std::string>& given, 
 
 std::string TargetProblem(std::string_view text)
 {
-    return "not a target (e.g. 4.7k, 4k7, 2R2, 50%, 20dB): " + std::string(text);
+    return "not a target (e.g. 4.7k, 4k7, 2R2, 50%, 20dB): " + EscapeText(text);
 }
 
 std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& o)

@@ -63,6 +63,17 @@ TEST_F(CliBatch, EachLineIsReportedAndTheWorstLineGivesTheStatus)
     EXPECT_EQ(r.out, "== 5k ==\n" + RunPairoCli(With(kSeriesE6, {"5k"})).out + "\n");
 }
 
+TEST_F(CliBatch, MessagesShowTheLinesControlBytesEscaped)
+{
+    const std::string file = Write("t.txt", "\x1b]0;pwned\x07\n4k7\xff\n");
+    const CliResult r = RunPairoCli(With(kSeriesE6, {"--batch", file}));
+    EXPECT_EQ(r.exitCode, CLI_EXIT_USAGE);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\xff'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(":1: not a target (e.g. 4.7k, 4k7, 2R2, 50%, 20dB): \\x1B]0;pwned\\x07\n"), std::string::npos)
+        << r.err;
+}
+
 TEST_F(CliBatch, CsvAndJsonCarryTheLineAndTheTargetOnEachRow)
 {
     const std::string file = Write("t.txt", "5k\n4.7k\n-6dB\n");
