@@ -65,4 +65,14 @@ TEST(PlainText, EscapedForMessages)
         EXPECT_EQ(EscapeText(c.text), c.escaped) << c.escaped;
 }
 
+TEST(PlainText, EscapedTextsAreCutAtACharacter)
+{
+    const struct { std::string_view text; std::size_t most; std::string_view escaped; } cases[] = {
+        {"abcdef", 6, "abcdef"}, {"abcdef", 4, "abcd…"}, {"ab抵抗", 5, "ab抵…"},
+        {"ab抵抗", 4, "ab…"}, {"\xFF\xFF\xFF", 2, "\\xFF\\xFF…"}, {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeText(c.text, c.most), c.escaped) << c.escaped;
+}
+
 } // namespace
