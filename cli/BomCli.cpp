@@ -95,11 +95,10 @@ std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOp
             else if (text == "json") o.m_eFormat = EFormat::Json;
             else return "unknown format " + text;
         } else if (name == "--time-limit") {
-            std::size_t used = 0;
-            o.m_dTimeLimit = ReadNumber(text, &used);
-            if (used == 0 || used != text.size() || !(o.m_dTimeLimit > 0.0) ||
-                !std::isfinite(o.m_dTimeLimit))
+            const auto seconds = ReadWholeNumber(text);
+            if (!seconds || !(*seconds > 0.0) || !std::isfinite(*seconds))
                 return "the time limit is not a positive number of seconds: " + text;
+            o.m_dTimeLimit = *seconds;
         } else if (text.empty()) {
             return std::string(name) + " needs a file name";
         } else {

@@ -57,16 +57,6 @@ std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi)
     return value;
 }
 
-// The whole text must be one number of the value text's grammar.
-std::optional<double> ReadWholeNumber(std::string_view text)
-{
-    std::size_t used = 0;
-    const double value = ReadNumber(text, &used);
-    if (used == 0 || used != text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<int> ReadPattern(std::string_view text)
 {
     for (int i = 0; i < 5; ++i)

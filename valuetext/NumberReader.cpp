@@ -1,6 +1,5 @@
 // The one grammar by which numbers are read from text, converted without the C locale.
 #include "valuetext/ValueText.h"
-#include "valuetext/PlainText.h"
 
 #include <cfloat>
 #include <charconv>
@@ -128,10 +127,9 @@ double ReadNumber(std::string_view text, std::size_t* consumed)
 
 std::optional<double> ReadWholeNumber(std::string_view text)
 {
-    text = Trim(text);
     std::size_t used = 0;
     const double value = ReadNumber(text, &used);
-    if (used == 0 || used != text.size() || !std::isfinite(value))
+    if (used == 0 || used != text.size())
         return std::nullopt;
     return value;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace std::string_literals;
@@ -21,8 +23,8 @@ TEST(PlainText, TrimTakesEveryAsciiBlank)
 TEST(PlainText, WholeNumbers)
 {
     const struct { std::string_view text; std::optional<double> value; } cases[] = {
-        {"1.5", 1.5}, {" 10 ", 10.0}, {"-2e3", -2000.0}, {"0", 0.0},
-        {"", std::nullopt}, {"1.5%", std::nullopt}, {"4k7", std::nullopt}, {"1e999", std::nullopt},
+        {"1.5", 1.5}, {"-2e3", -2000.0}, {"0", 0.0}, {"1e999", std::numeric_limits<double>::infinity()},
+        {"", std::nullopt}, {" 10", 10.0}, {"10 ", std::nullopt}, {"1.5%", std::nullopt}, {"4k7", std::nullopt},
         {"1 2", std::nullopt}, {"abc", std::nullopt}, {"1\0"s, std::nullopt},
     };
     for (const auto& c : cases)
