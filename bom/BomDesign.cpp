@@ -202,7 +202,7 @@ bool CDesignReader::Vref(std::string_view text, CBomDesignTarget& t, CFileError&
     if (text.empty())
         return true;
     const auto vref = ReadWholeNumber(text);
-    if (!vref || !(*vref > 0.0))
+    if (!vref || !(*vref > 0.0) || !std::isfinite(*vref))
         return Refuse(error, "vref is not a positive number of volts", text);
     if (t.m_eKind != ETargetKind::NonInverting)
         return Refuse(error, "vref belongs to a noninverting target only");

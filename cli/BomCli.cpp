@@ -86,7 +86,7 @@ std::optional<std::string> ApplyBom(std::string_view name, std::string_view valu
         if (!f) return BadValue(name, "not text, csv or json", value);
         o.m_eFormat = *f;
     } else if (name == "--time-limit") {
-        const auto t = ReadExactNumber(value);
+        const auto t = ReadWholeNumber(value);
         if (!t || !(*t > 0.0) || !std::isfinite(*t))
             return BadValue(name, "not a positive number of seconds", value);
         o.m_dTimeLimit = *t;

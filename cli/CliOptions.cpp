@@ -88,7 +88,7 @@ std::optional<std::string> ApplyBase(std::string_view name, std::string_view val
         else if (*s == ESeries::E24) o.series = kSeriesE24;
         else o.ext.selected = true;  // the base tables stop at E24
     } else if (name == "--limit") {
-        const auto limit = ReadExactNumber(value);
+        const auto limit = ReadWholeNumber(value);
         if (!limit) return BadValue(name, "not one number", value);
         if (*limit < 0.0) return BadValue(name, "negative", value);
         o.limit = *limit;
@@ -154,12 +154,12 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
     } else if (name == "--tolerance") {
         std::string_view number = value;
         if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-        const auto t = ReadExactNumber(number);
+        const auto t = ReadWholeNumber(number);
         // 100 % or more would let a part reach zero or below.
         if (!t || !(*t >= 0.0 && *t < 100.0)) return BadValue(name, "not a percentage from 0 below 100", value);
         e.source.m_dTolerance = *t;
     } else if (name == "--vref") {
-        const auto v = ReadExactNumber(value);
+        const auto v = ReadWholeNumber(value);
         if (!v || !std::isfinite(*v) || *v <= 0.0) return BadValue(name, "not a positive voltage", value);
         e.vref = *v;
     } else if (name == "--worst-case") {

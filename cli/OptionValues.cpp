@@ -17,7 +17,7 @@ std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi)
 
 std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed)
 {
-    if (const auto zero = ReadExactNumber(text); zeroAllowed && zero && *zero == 0.0)
+    if (const auto zero = ReadWholeNumber(text); zeroAllowed && zero && *zero == 0.0)
         return 0.0;
     const auto ohms = ReadResistorText(text);
     if (!ohms || !std::isfinite(*ohms) || *ohms <= 0.0)

@@ -91,7 +91,7 @@ std::optional<double> ReadTolerance(std::string_view text)
     text = Trim(text);
     if (!text.empty() && text.back() == '%')
         text.remove_suffix(1);
-    const std::optional<double> value = ReadWholeNumber(text);
+    const std::optional<double> value = ReadWholeNumber(Trim(text));
     if (!value || !(*value >= 0.0 && *value < 100.0))
         return std::nullopt;
     return value;

@@ -11,6 +11,6 @@ struct CFileError {
 };
 
 // "FILE:LINE: reason: "text"", "FILE:LINE: reason" without a text, and "FILE: reason"
-// for the file itself; the file's name and the line's text
+// for the file itself; the file's name and the line's text (its first kQuotedLineBytes)
 // escaped as EscapeText writes them, so that no byte of the file reaches a terminal raw.
 std::string FileErrorText(const CFileError& error);

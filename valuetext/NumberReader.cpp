@@ -1,6 +1,5 @@
 // The one grammar by which numbers are read from text, converted without the C locale.
 #include "valuetext/ValueText.h"
-#include "valuetext/PlainText.h"
 
 #include <cfloat>
 #include <charconv>
@@ -126,19 +125,11 @@ double ReadNumber(std::string_view text, std::size_t* consumed)
     return value;
 }
 
-std::optional<double> ReadExactNumber(std::string_view text)
+std::optional<double> ReadWholeNumber(std::string_view text)
 {
     std::size_t used = 0;
     const double value = ReadNumber(text, &used);
-    if (used == 0 || used != text.size() || Trim(text).size() != text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> ReadWholeNumber(std::string_view text)
-{
-    const std::optional<double> value = ReadExactNumber(Trim(text));
-    if (!value || !std::isfinite(*value))
+    if (used == 0 || used != text.size())
         return std::nullopt;
     return value;
 }

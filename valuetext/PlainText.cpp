@@ -85,12 +85,17 @@ std::string ValidUtf8(std::string_view text)
     return out;
 }
 
-std::string EscapeText(std::string_view text)
+std::string EscapeText(std::string_view text, std::size_t maxBytes)
 {
     std::string out;
-    out.reserve(text.size());
+    std::size_t taken = 0;
     while (!text.empty()) {
         const std::size_t n = Utf8CharLength(text);
+        taken += n == 0 ? 1 : n;
+        if (taken > maxBytes) {
+            out += "…";
+            break;
+        }
         const auto b0 = static_cast<unsigned char>(text[0]);
         if (n == 0) {
             AppendHexByte(out, "\\x", b0);

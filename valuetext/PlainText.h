@@ -22,5 +22,9 @@ std::string ValidUtf8(std::string_view text);
 
 // The text as a message may quote it to a terminal or a window: control characters
 // (C0, DEL and C1) written as \t, \n, \r or \xNN (\u0080 to \u009F for C1), and every
-// byte that is not UTF-8 as \xNN; printable UTF-8 as it is.
-std::string EscapeText(std::string_view text);
+// byte that is not UTF-8 as \xNN; printable UTF-8 as it is. A text longer than
+// `maxBytes` is cut there (before a character that would cross it) and ends in "…".
+std::string EscapeText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
+
+// How much of a line a message quotes.
+constexpr std::size_t kQuotedLineBytes = 80;

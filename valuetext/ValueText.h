@@ -18,12 +18,9 @@
 // linear time and still rounded correctly.
 double ReadNumber(std::string_view text, std::size_t* consumed = nullptr);
 
-// A text that is one finite number of that grammar and nothing else, blanks at either end
-// aside (see Trim); nothing otherwise.
+// A text that is one number of that grammar and nothing after it (not even a blank; a field
+// of a file is trimmed first); nothing otherwise. Overflow gives infinity, as above.
 std::optional<double> ReadWholeNumber(std::string_view text);
-// The same grammar with nothing around the number, as an option's value is given; an
-// overflow reads as a signed infinity, for the caller to judge.
-std::optional<double> ReadExactNumber(std::string_view text);
 
 // A target entry: a number and one optional suffix letter (%, d/D for decibels,
 // k/K kilo, m/M mega). Never fails; a null text reads as the empty text.

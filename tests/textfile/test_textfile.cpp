@@ -144,10 +144,11 @@ TEST(TextFile, TheSinkStopsWithItsReason)
 
 TEST(TextFile, ErrorTextsEscapeWhatTheyQuote)
 {
-    const struct { CFileError error; std::string_view text; } cases[] = {
+    const struct { CFileError error; std::string text; } cases[] = {
         {{"d.txt", 3, "not a resistor value", "4k7\0"s}, "d.txt:3: not a resistor value: \"4k7\\x00\""},
         {{"d.txt", 1, "bad", "\x1B]0;pwned\x07"}, "d.txt:1: bad: \"\\x1B]0;pwned\\x07\""},
         {{"d.txt", 9, "the line is too long", ""}, "d.txt:9: the line is too long"},
+        {{"d.txt", 2, "bad", std::string(100, 'x')}, "d.txt:2: bad: \"" + std::string(80, 'x') + "…\""},
         {{"caf\xE9\n.txt", 0, "cannot be read", ""}, "caf\\xE9\\n.txt: cannot be read"},
     };
     for (const auto& c : cases)

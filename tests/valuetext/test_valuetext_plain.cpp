@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace std::string_literals;
@@ -21,8 +23,8 @@ TEST(PlainText, TrimTakesEveryAsciiBlank)
 TEST(PlainText, WholeNumbers)
 {
     const struct { std::string_view text; std::optional<double> value; } cases[] = {
-        {"1.5", 1.5}, {" 10 ", 10.0}, {"-2e3", -2000.0}, {"0", 0.0},
-        {"", std::nullopt}, {"1.5%", std::nullopt}, {"4k7", std::nullopt}, {"1e999", std::nullopt},
+        {"1.5", 1.5}, {"-2e3", -2000.0}, {"0", 0.0}, {"1e999", std::numeric_limits<double>::infinity()},
+        {"", std::nullopt}, {" 10", 10.0}, {"10 ", std::nullopt}, {"1.5%", std::nullopt}, {"4k7", std::nullopt},
         {"1 2", std::nullopt}, {"abc", std::nullopt}, {"1\0"s, std::nullopt},
     };
     for (const auto& c : cases)
@@ -63,6 +65,16 @@ TEST(PlainText, EscapedForMessages)
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeText(c.text), c.escaped) << c.escaped;
+}
+
+TEST(PlainText, EscapedTextsAreCutAtACharacter)
+{
+    const struct { std::string_view text; std::size_t most; std::string_view escaped; } cases[] = {
+        {"abcdef", 6, "abcdef"}, {"abcdef", 4, "abcd…"}, {"ab抵抗", 5, "ab抵…"},
+        {"ab抵抗", 4, "ab…"}, {"\xFF\xFF\xFF", 2, "\\xFF\\xFF…"}, {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeText(c.text, c.most), c.escaped) << c.escaped;
 }
 
 } // namespace

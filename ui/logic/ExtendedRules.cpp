@@ -15,8 +15,11 @@ std::optional<double> ReadNumberWithUnit(std::string_view text, std::string_view
 {
     text = Trim(text);
     if (!text.empty() && units.find(text.back()) != std::string_view::npos)
-        text.remove_suffix(1);
-    return ReadWholeNumber(text);
+        text = Trim(text.substr(0, text.size() - 1));
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<ESeries> SeriesOfPosition(int position, int baseSeries)
@@ -69,7 +72,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
 
     if (!Trim(bar.strMin).empty()) {
         // 0 is no lower bound, as on the command line.
-        const std::optional<double> zero = ReadWholeNumber(bar.strMin);
+        const std::optional<double> zero = ReadWholeNumber(Trim(bar.strMin));
         const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
             return bad();
@@ -151,7 +154,7 @@ std::string StockErrorMessage(const CFileError& error)
     if (error.m_strText.empty())
         return FormatText("在庫リストの %d 行目を読めません\nファイル： %s", {error.m_nLine, file});
     return FormatText("在庫リストの %d 行目を読めません： 「%s」\nファイル： %s",
-                      {error.m_nLine, EscapeText(error.m_strText), file});
+                      {error.m_nLine, EscapeText(error.m_strText, kQuotedLineBytes), file});
 }
 
 std::string NoStockFileMessage()
