@@ -112,6 +112,8 @@ void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
         return;
     c.m_dAbsError = std::fabs(c.m_answer.m_dError);
     c.m_bCorners = m_query.m_bWorstCase;
+    if (m_query.m_nBest == 0 && m_candidates.size() >= SEARCH_MAX_LISTED)
+        throw CTooManyAnswers();
     m_candidates.push_back(c);
     if (m_query.m_nBest > 0 && m_candidates.size() >= m_nPruneAt)
         Prune();

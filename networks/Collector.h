@@ -5,6 +5,10 @@
 
 #include <vector>
 
+// Thrown by Offer when every answer within the limit is asked for and there are more than
+// SEARCH_MAX_LISTED: the search stops there.
+struct CTooManyAnswers {};
+
 class CCollector {
 public:
     // `target` is the value the answers are measured against (ohms, ratio, gain or output
@@ -17,7 +21,8 @@ public:
     double Low() const { return m_dLow; }
     double High() const { return m_dHigh; }
 
-    // A network in its shape's order of resistors (indices into the value set).
+    // A network in its shape's order of resistors (indices into the value set). Throws
+    // CTooManyAnswers.
     void Offer(int shape, int i0, int i1 = 0, int i2 = 0, int i3 = 0);
 
     // The answers in order.

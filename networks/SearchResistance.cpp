@@ -241,31 +241,32 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
     if (query.m_nMaxResistors < 4)
         return;
 
-    const bool bSeries = Wanted(query, NET_SHAPE_S4) || Wanted(query, NET_SHAPE_P2S2);
-    const bool bParallel = Wanted(query, NET_SHAPE_P4) || Wanted(query, NET_SHAPE_S2P2);
-    std::vector<CPair> series, parallel;
-    if (bSeries)
-        series = MakePairList(values, false);
-    if (bParallel)
-        parallel = MakePairList(values, true);
-    if (Wanted(query, NET_SHAPE_S4))
-        CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
-    if (Wanted(query, NET_SHAPE_P4))
-        CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
-    if (Wanted(query, NET_SHAPE_S2P2))
-        CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
-    if (Wanted(query, NET_SHAPE_P2S2))
-        CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
-    if (Wanted(query, NET_SHAPE_S1P3))
-        CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
-    if (Wanted(query, NET_SHAPE_P1S3))
-        CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
-    if (Wanted(query, NET_SHAPE_PS2S2))
-        CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
-    if (Wanted(query, NET_SHAPE_SP2P2))
-        CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
-    if (Wanted(query, NET_SHAPE_S1PS))
-        CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
-    if (Wanted(query, NET_SHAPE_P1SP))
-        CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+    // One pair list at a time: the shapes completed by series pairs, then those completed by
+    // parallel pairs.
+    if (Wanted(query, NET_SHAPE_S4) || Wanted(query, NET_SHAPE_P2S2)) {
+        const std::vector<CPair> series = MakePairList(values, false);
+        if (Wanted(query, NET_SHAPE_S4))
+            CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
+        if (Wanted(query, NET_SHAPE_P2S2))
+            CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
+        if (Wanted(query, NET_SHAPE_P1S3))
+            CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
+        if (Wanted(query, NET_SHAPE_PS2S2))
+            CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
+        if (Wanted(query, NET_SHAPE_S1PS))
+            CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
+    }
+    if (Wanted(query, NET_SHAPE_P4) || Wanted(query, NET_SHAPE_S2P2)) {
+        const std::vector<CPair> parallel = MakePairList(values, true);
+        if (Wanted(query, NET_SHAPE_P4))
+            CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
+        if (Wanted(query, NET_SHAPE_S2P2))
+            CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
+        if (Wanted(query, NET_SHAPE_S1P3))
+            CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
+        if (Wanted(query, NET_SHAPE_SP2P2))
+            CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
+        if (Wanted(query, NET_SHAPE_P1SP))
+            CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+    }
 }
