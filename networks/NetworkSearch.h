@@ -129,6 +129,9 @@ int ShapeResistors(int shape);
 // For a ratio or gain shape the resistors of its first leg (Ri), 0 for a resistance shape.
 int ShapeFirstLeg(int shape);
 bool IsRatioShape(int shape);
+// Whether the query's search lists networks of the shape: one of its kind, of at most its
+// resistors, and for a resistance of the shapes it asks for.
+bool ShapeWanted(const CNetworkQuery& query, int shape);
 
 // The value of a network, by one fixed formula per shape, with S(a, b) = a + b and
 // P(a, b) = (a × b) / (a + b) evaluated left to right as the shape text reads:

@@ -64,7 +64,7 @@ template <ETargetKind K>
 void SearchPair(const CLegList& x, const CLegList& y, const CNetworkQuery& query, CCollector& collector)
 {
     const int shape = LegShape(query.m_eKind, x.m_nLeg, y.m_nLeg);
-    if (ShapeResistors(shape) <= query.m_nMaxResistors)
+    if (ShapeWanted(query, shape))
         SearchLegs<K>(x, y, shape, collector);
 }
 
