@@ -11,6 +11,8 @@
 #include "ui/logic/ViewText.h"
 #include "valuetext/ValueText.h"
 
+#include <charconv>
+
 namespace {
 
 CNetworkQuery QueryOf(const CliOptions& o)
@@ -44,6 +46,26 @@ bool LoadExtendedValues(const CliExtended& e, CValueSet& values, CliResult& resu
     return false;
 }
 
+namespace {
+
+std::string Count(std::size_t n)
+{
+    char text[24];
+    return std::string(text, std::to_chars(text, text + sizeof text, n).ptr);
+}
+
+// One line naming the limit a refused search ran into.
+std::string TooLargeMessage(const CSearchSize& size, int resistors)
+{
+    const auto mb = [](std::size_t bytes) { return Count(bytes / 1000000 + (bytes % 1000000 != 0)); };
+    return "pairo-cli: too many values for " + Count(static_cast<std::size_t>(resistors))
+           + " resistors: " + Count(size.m_nValues) + ", at most " + Count(size.m_nMaxValues)
+           + " (the tables of value pairs would take " + mb(size.m_nBytes) + " MB, the limit is "
+           + mb(SEARCH_MEMORY_LIMIT) + " MB)\n";
+}
+
+}  // namespace
+
 void RunExtended(const CliOptions& o, CliResult& result)
 {
     CValueSet values;
@@ -57,6 +79,11 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
     const CNetworkQuery query = QueryOf(o);
     std::vector<CNetworkAnswer> answers;
     const int outcome = SearchNetworks(values, query, answers);
+    if (outcome == NET_TOO_LARGE) {
+        result.exitCode = CLI_EXIT_USAGE;
+        result.err += TooLargeMessage(SearchSize(values.m_values.size(), query), query.m_nMaxResistors);
+        return;
+    }
     std::string text;
     const ExportSink sink = [&text](std::string_view part) { text.append(part); };
     const auto runInputs = [&]() {

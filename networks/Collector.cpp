@@ -78,6 +78,84 @@ bool CCollector::Evaluate(int shape, const int* index, double bound, CNetworkAns
     return true;
 }
 
+bool CCollector::Reaches(int shape, std::initializer_list<int> index, double bound) const
+{
+    if (!ShapeWanted(m_query, shape))
+        return false;
+    int r[4] = {};
+    std::copy(index.begin(), index.end(), r);
+    CNetworkAnswer other;
+    return Evaluate(shape, r, bound, other);
+}
+
+bool CCollector::IsPaddedResistance(const int* s, int n, double bound) const
+{
+    for (int p = 0; p < n && n >= 2; ++p)
+        if (Reaches(NET_SHAPE_R1, {s[p]}, bound))
+            return true;
+    for (int p = 0; p < n && n >= 3; ++p)
+        for (int q = p + 1; q < n; ++q)
+            if (Reaches(NET_SHAPE_S2, {s[p], s[q]}, bound) || Reaches(NET_SHAPE_P2, {s[p], s[q]}, bound))
+                return true;
+    if (n < 4)
+        return false;
+    for (int left = 0; left < 4; ++left) {
+        int t[3], m = 0;
+        for (int p = 0; p < 4; ++p)
+            if (p != left)
+                t[m++] = s[p];
+        if (Reaches(NET_SHAPE_S3, {t[0], t[1], t[2]}, bound) || Reaches(NET_SHAPE_P3, {t[0], t[1], t[2]}, bound))
+            return true;
+        // Each of the three alone beside the other two, which stay ascending.
+        for (int alone = 0; alone < 3; ++alone) {
+            const int b = t[alone == 0 ? 1 : 0], c = t[alone == 2 ? 1 : 2];
+            if (Reaches(NET_SHAPE_S1P2, {t[alone], b, c}, bound) || Reaches(NET_SHAPE_P1S2, {t[alone], b, c}, bound))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CCollector::IsPaddedRatio(const int* s, int n, double bound) const
+{
+    const ETargetKind kind = m_query.m_eKind;
+    const int single = LegShape(kind, NET_LEG_SINGLE, NET_LEG_SINGLE);
+    for (int p = 0; p < n && n >= 3; ++p)
+        for (int q = 0; q < n; ++q)
+            if (p != q && Reaches(single, {s[p], s[q]}, bound))
+                return true;
+    if (n < 4)
+        return false;
+    // One leg of a single resistor, the other of two of the remaining three.
+    for (int p = 0; p < 4; ++p) {
+        int t[3], m = 0;
+        for (int x = 0; x < 4; ++x)
+            if (x != p)
+                t[m++] = s[x];
+        for (int left = 0; left < 3; ++left) {
+            const int b = t[left == 0 ? 1 : 0], c = t[left == 2 ? 1 : 2];
+            for (const int leg : {NET_LEG_SERIES, NET_LEG_PARALLEL}) {
+                if (Reaches(LegShape(kind, NET_LEG_SINGLE, leg), {s[p], b, c}, bound)
+                    || Reaches(LegShape(kind, leg, NET_LEG_SINGLE), {b, c, s[p]}, bound))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CCollector::IsPadded(const int* index, const CNetworkAnswer& answer) const
+{
+    // Indices ascending are values ascending: the order the shapes take their groups in.
+    int s[4] = {index[0], index[1], index[2], index[3]};
+    const int n = answer.m_nCount;
+    for (int k = 1; k < n; ++k)
+        for (int x = k; x > 0 && s[x - 1] > s[x]; --x)
+            std::swap(s[x - 1], s[x]);
+    const double bound = std::fabs(answer.m_dError);
+    return IsRatioShape(answer.m_nShape) ? IsPaddedRatio(s, n, bound) : IsPaddedResistance(s, n, bound);
+}
+
 bool CCollector::IsKeptCopy(const int* index, const CNetworkAnswer& answer) const
 {
     const int n = answer.m_nCount;
@@ -110,35 +188,52 @@ void CCollector::Offer(int shape, int i0, int i1, int i2, int i3)
         return;
     if (m_bDecadeCopies && !IsKeptCopy(index, c.m_answer))
         return;
+    // With every answer asked for, the cap counts answers only: checked now. Otherwise only
+    // those that may still be among the best N are checked, when the list is cut.
+    c.m_bChecked = m_query.m_nBest == 0;
+    if (c.m_bChecked && IsPadded(index, c.m_answer))
+        return;
     c.m_dAbsError = std::fabs(c.m_answer.m_dError);
     c.m_bCorners = m_query.m_bWorstCase;
+    std::copy(index, index + 4, c.m_index);
+    if (m_query.m_nBest == 0 && m_candidates.size() >= SEARCH_MAX_LISTED)
+        throw CTooManyAnswers();
     m_candidates.push_back(c);
     if (m_query.m_nBest > 0 && m_candidates.size() >= m_nPruneAt)
         Prune();
+}
+
+bool CCollector::KeepBest(std::size_t n)
+{
+    std::sort(m_candidates.begin(), m_candidates.end(), [](const CCandidate& a, const CCandidate& b) {
+        return AnswerBefore(a.m_answer, b.m_answer);
+    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_candidates.size() && (n == 0 || kept < n); ++i) {
+        CCandidate& c = m_candidates[i];
+        if (!c.m_bChecked) {
+            c.m_bChecked = true;
+            if (IsPadded(c.m_index, c.m_answer))
+                continue;
+        }
+        m_candidates[kept++] = c;
+    }
+    m_candidates.resize(kept);
+    return n > 0 && kept == n;
 }
 
 void CCollector::Prune()
 {
     // The order is total: the N first are the answers so far, ties on the error included,
     // and the N-th of them bounds what may still come.
-    const std::size_t n = static_cast<std::size_t>(m_query.m_nBest);
-    std::nth_element(m_candidates.begin(), m_candidates.begin() + (n - 1), m_candidates.end(),
-                     [](const CCandidate& a, const CCandidate& b) { return AnswerBefore(a.m_answer, b.m_answer); });
-    m_candidates.resize(n);
-    double bound = 0.0;
-    for (const CCandidate& c : m_candidates)
-        bound = std::max(bound, c.m_dAbsError);
-    SetBound(std::min(bound, m_dBound));
+    if (KeepBest(static_cast<std::size_t>(m_query.m_nBest)))
+        SetBound(std::min(m_candidates.back().m_dAbsError, m_dBound));
 }
 
 void CCollector::Finish(std::vector<CNetworkAnswer>& answers)
 {
     answers.clear();
-    std::sort(m_candidates.begin(), m_candidates.end(), [](const CCandidate& a, const CCandidate& b) {
-        return AnswerBefore(a.m_answer, b.m_answer);
-    });
-    if (m_query.m_nBest > 0 && m_candidates.size() > static_cast<std::size_t>(m_query.m_nBest))
-        m_candidates.resize(static_cast<std::size_t>(m_query.m_nBest));
+    KeepBest(static_cast<std::size_t>(m_query.m_nBest));
     answers.reserve(m_candidates.size());
     for (CCandidate& c : m_candidates) {
         if (!c.m_bCorners)

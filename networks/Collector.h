@@ -3,7 +3,12 @@
 // bound that shrinks to the N-th best answer found so far.
 #include "networks/NetworkSearch.h"
 
+#include <initializer_list>
 #include <vector>
+
+// Thrown by Offer when every answer within the limit is asked for and there are more than
+// SEARCH_MAX_LISTED: the search stops there.
+struct CTooManyAnswers {};
 
 class CCollector {
 public:
@@ -17,7 +22,8 @@ public:
     double Low() const { return m_dLow; }
     double High() const { return m_dHigh; }
 
-    // A network in its shape's order of resistors (indices into the value set).
+    // A network in its shape's order of resistors (indices into the value set). Throws
+    // CTooManyAnswers.
     void Offer(int shape, int i0, int i1 = 0, int i2 = 0, int i3 = 0);
 
     // The answers in order.
@@ -28,13 +34,27 @@ private:
         CNetworkAnswer m_answer;
         double m_dAbsError;
         bool m_bCorners;
+        bool m_bChecked;      // known not to be padded
+        int m_index[4];       // its resistors, indices into the value set
     };
 
     // Fills the answer of a network; false when it is not an answer (outside the bound or,
     // with the worst-case filter, its corners outside the limit).
     bool Evaluate(int shape, const int* index, double bound, CNetworkAnswer& answer) const;
-    // Whether the network is the one copy kept of its power-of-ten copies.
+    // Whether a network of fewer of the answer's own resistors, of a shape the search lists,
+    // comes at least as close (and passes the worst-case filter): the answer then holds a
+    // resistor that does nothing for it.
+    bool IsPadded(const int* index, const CNetworkAnswer& answer) const;
+    bool IsPaddedResistance(const int* sorted, int n, double bound) const;
+    bool IsPaddedRatio(const int* sorted, int n, double bound) const;
+    // Whether the network of the shape on these resistors is an answer within `bound`.
+    bool Reaches(int shape, std::initializer_list<int> index, double bound) const;
+    // Whether the network is the one copy kept of its power-of-ten copies: of those within the
+    // limit, padded or not (a copy kept that is padded is left out then).
     bool IsKeptCopy(const int* index, const CNetworkAnswer& answer) const;
+    // Sorts the candidates and keeps the first `n` that are not padded (all with n == 0),
+    // checking only as many as it takes; true when n were found.
+    bool KeepBest(std::size_t n);
     void Prune();
     void SetBound(double bound);
 

@@ -56,11 +56,17 @@ int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
     const int check = CheckQuery(query, target, searchTarget);
     if (check != NET_FOUND)
         return check;
+    if (SearchSize(values.m_values.size(), query).TooLarge())
+        return NET_TOO_LARGE;
     CCollector collector(values, query, target, searchTarget);
-    if (query.m_eKind == ETargetKind::Resistance)
-        SearchResistance(values, query, collector);
-    else
-        SearchRatio(values, query, collector);
+    try {
+        if (query.m_eKind == ETargetKind::Resistance)
+            SearchResistance(values, query, collector);
+        else
+            SearchRatio(values, query, collector);
+    } catch (const CTooManyAnswers&) {
+        return NET_TOO_MANY;
+    }
     collector.Finish(answers);
     return answers.empty() ? NET_NONE : NET_FOUND;
 }

@@ -3,6 +3,7 @@
 #include "networks/ValueSet.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,15 @@ enum {
     NET_FOLLOWER = 4,         // non-inverting gain exactly 1
     NET_RATIO_ONE = 5,        // divider ratio exactly 1
     NET_RATIO_OVER_ONE = 6,   // divider ratio above 1
+    NET_TOO_LARGE = 7,        // refused before it starts: it would need more memory than
+                              // SEARCH_MEMORY_LIMIT (SearchSize tells how much)
+    NET_TOO_MANY = 8,         // with m_nBest 0, more than SEARCH_MAX_LISTED answers
 };
+
+// The most memory a search may take for its tables of value pairs, and the most answers
+// it lists when asked for every answer within the limit.
+constexpr std::size_t SEARCH_MEMORY_LIMIT = 850000000;
+constexpr std::size_t SEARCH_MAX_LISTED = 1000000;
 
 struct CNetworkQuery {
     ETargetKind m_eKind = ETargetKind::Resistance;
@@ -60,13 +69,25 @@ struct CNetworkAnswer {
 // "R1+(R2‖R3)", or for a ratio or gain both legs: "Ri=R1, Ro=R2+R3", "Ri=R1‖R2, Rf=R3".
 std::string ShapeText(const CNetworkAnswer& answer);
 
+// What a search of `valueCount` values would take: the bytes of its tables of value pairs
+// (0 when it needs none) and the most values a search of its kind and resistors may combine
+// within SEARCH_MEMORY_LIMIT (SIZE_MAX when any number may).
+struct CSearchSize {
+    std::size_t m_nValues = 0;
+    std::size_t m_nBytes = 0;
+    std::size_t m_nMaxValues = 0;
+    bool TooLarge() const { return m_nBytes > SEARCH_MEMORY_LIMIT; }
+};
+CSearchSize SearchSize(std::size_t valueCount, const CNetworkQuery& query);
+
 // Replaces `answers` with the search's answers in order; returns a NET_ outcome. Besides a
 // resistance that is not positive and finite, NET_CANNOT stands for a ratio or gain target
 // that is zero, negative (the inverting target is the gain's magnitude) or not a number, an
 // infinite gain, fewer than 2 resistors for a ratio or gain, m_nMaxResistors or m_nBest out
 // of range, a limit that is not a number, a preferred total that is not positive (unless
 // every copy is kept), and a Vref that is negative or not finite. An empty value set finds
-// nothing (NET_NONE).
+// nothing (NET_NONE). A search too large for SEARCH_MEMORY_LIMIT gives NET_TOO_LARGE after
+// the checks of its target and before it takes any memory.
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
                    std::vector<CNetworkAnswer>& answers);
 
@@ -108,6 +129,9 @@ int ShapeResistors(int shape);
 // For a ratio or gain shape the resistors of its first leg (Ri), 0 for a resistance shape.
 int ShapeFirstLeg(int shape);
 bool IsRatioShape(int shape);
+// Whether the query's search lists networks of the shape: one of its kind, of at most its
+// resistors, and for a resistance of the shapes it asks for.
+bool ShapeWanted(const CNetworkQuery& query, int shape);
 
 // The value of a network, by one fixed formula per shape, with S(a, b) = a + b and
 // P(a, b) = (a × b) / (a + b) evaluated left to right as the shape text reads:

@@ -114,6 +114,25 @@ int ShapeResistors(int shape) { return Info(shape).m_nResistors; }
 int ShapeFirstLeg(int shape) { return Info(shape).m_nFirstLeg; }
 bool IsRatioShape(int shape) { return shape >= NET_SHAPE_DIVIDER && shape < NET_SHAPE_COUNT; }
 
+bool ShapeWanted(const CNetworkQuery& query, int shape)
+{
+    if (shape < 0 || shape >= NET_SHAPE_COUNT || ShapeResistors(shape) > query.m_nMaxResistors)
+        return false;
+    if (query.m_eKind != ETargetKind::Resistance) {
+        const int base = query.m_eKind == ETargetKind::Divider ? NET_SHAPE_DIVIDER : NET_SHAPE_GAIN;
+        return shape >= base && shape < base + 9;
+    }
+    switch (query.m_eShapes) {
+    case EShapes::SeriesOnly:
+        return shape == NET_SHAPE_R1 || shape == NET_SHAPE_S2 || shape == NET_SHAPE_S3 || shape == NET_SHAPE_S4;
+    case EShapes::ParallelOnly:
+        return shape == NET_SHAPE_R1 || shape == NET_SHAPE_P2 || shape == NET_SHAPE_P3 || shape == NET_SHAPE_P4;
+    case EShapes::All:
+        break;
+    }
+    return !IsRatioShape(shape);
+}
+
 std::string ShapeText(const CNetworkAnswer& answer)
 {
     return std::string(ShapeText(answer.m_nShape));

@@ -3,49 +3,78 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 namespace {
 
-// Sorts by value, stably, as the bits of positive doubles order like the doubles: four
-// passes of a radix sort on 16 bits each, a pass skipped where every key shares its digit.
-void SortByValue(std::vector<CPair>& pairs)
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// By value, then by the indices: a total order even where a value is not a number, as the
+// bits of positive doubles order like the doubles.
+bool PairBefore(const CPair& x, const CPair& y)
 {
-    std::vector<CPair> other(pairs.size());
-    std::vector<std::uint32_t> count(1 << 16);
-    for (int shift = 0; shift < 64; shift += 16) {
-        std::fill(count.begin(), count.end(), 0);
-        for (const CPair& p : pairs)
-            ++count[std::bit_cast<std::uint64_t>(p.m_dValue) >> shift & 0xFFFF];
-        if (count[std::bit_cast<std::uint64_t>(pairs.front().m_dValue) >> shift & 0xFFFF] == pairs.size())
-            continue;
-        std::uint32_t sum = 0;
-        for (std::uint32_t& c : count)
-            sum += std::exchange(c, sum);
-        for (const CPair& p : pairs)
-            other[count[std::bit_cast<std::uint64_t>(p.m_dValue) >> shift & 0xFFFF]++] = p;
-        pairs.swap(other);
+    const std::uint64_t bx = Bits(x.m_dValue), by = Bits(y.m_dValue);
+    if (bx != by)
+        return bx < by;
+    if (x.m_nFirst != y.m_nFirst)
+        return x.m_nFirst < y.m_nFirst;
+    return x.m_nSecond < y.m_nSecond;
+}
+
+// The list is built in two passes over the pairs, with no second copy of it: the first
+// counts the pairs of each bucket (a slice of the value's bits between the smallest and the
+// largest pair), the second puts each pair into its bucket's place; each bucket is then
+// sorted on its own.
+template <class Combine>
+std::vector<CPair> MakeSorted(const std::vector<CResistor>& r, Combine combine)
+{
+    std::vector<CPair> pairs;
+    const std::uint32_t n = static_cast<std::uint32_t>(r.size());
+    if (n == 0)
+        return pairs;
+    // Rounding may put a pair a little outside these two; it then goes to the end bucket,
+    // which still holds only values beyond its neighbour's.
+    const std::uint64_t low = Bits(combine(r.front().m_dOhms, r.front().m_dOhms));
+    const std::uint64_t high = Bits(combine(r.back().m_dOhms, r.back().m_dOhms));
+    // About 32 pairs a bucket, for short lists too.
+    const std::size_t count = std::size_t{n} * (n + 1) / 2;
+    const std::size_t buckets = std::min(PAIR_BUCKETS, std::bit_ceil(std::max<std::size_t>(count / 32, 1)));
+    int shift = 0;
+    while (((high - low) >> shift) >= buckets)
+        ++shift;
+    auto bucket = [&](double x) {
+        const std::uint64_t b = Bits(x);
+        return b <= low ? std::size_t{0} : std::min<std::size_t>(buckets - 1, (b - low) >> shift);
+    };
+    std::vector<std::size_t> start(buckets + 1);
+    for (std::uint32_t i = 0; i < n; ++i)
+        for (std::uint32_t j = i; j < n; ++j)
+            ++start[bucket(combine(r[i].m_dOhms, r[j].m_dOhms)) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b)
+        start[b] += start[b - 1];
+    pairs.resize(start.back());
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        for (std::uint32_t j = i; j < n; ++j) {
+            const double x = combine(r[i].m_dOhms, r[j].m_dOhms);
+            pairs[next[bucket(x)]++] = {x, i, j};
+        }
     }
+    for (std::size_t b = 0; b < buckets; ++b)
+        std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(start[b]),
+                  pairs.begin() + static_cast<std::ptrdiff_t>(start[b + 1]), PairBefore);
+    return pairs;
 }
 
 } // namespace
 
 std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel)
 {
-    const std::size_t n = values.m_values.size();
-    std::vector<CPair> pairs;
-    pairs.reserve(n * (n + 1) / 2);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const double a = values.m_values[i].m_dOhms;
-        for (std::uint32_t j = i; j < n; ++j) {
-            const double b = values.m_values[j].m_dOhms;
-            pairs.push_back({bParallel ? (a * b) / (a + b) : a + b, i, j});
-        }
-    }
-    // Short lists sort faster by comparison than by the radix sort's tables.
-    if (pairs.size() > (1u << 17))
-        SortByValue(pairs);
-    else
-        std::stable_sort(pairs.begin(), pairs.end(), [](const CPair& x, const CPair& y) { return x.m_dValue < y.m_dValue; });
-    return pairs;
+    if (bParallel)
+        return MakeSorted(values.m_values, [](double a, double b) { return (a * b) / (a + b); });
+    return MakeSorted(values.m_values, [](double a, double b) { return a + b; });
+}
+
+std::size_t PairListBytes(std::size_t count)
+{
+    return count * (count + 1) / 2 * sizeof(CPair) + PAIR_LIST_OVERHEAD;
 }

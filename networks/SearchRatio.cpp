@@ -59,36 +59,47 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
     }
 }
 
+// Searches the first leg x against the other leg y where the shape is allowed.
 template <ETargetKind K>
-void SearchKind(const CLegList* lists, int count, const CNetworkQuery& query, CCollector& collector)
+void SearchPair(const CLegList& x, const CLegList& y, const CNetworkQuery& query, CCollector& collector)
 {
-    for (int x = 0; x < count; ++x) {
-        for (int y = 0; y < count; ++y) {
-            const int shape = LegShape(query.m_eKind, lists[x].m_nLeg, lists[y].m_nLeg);
-            if (ShapeResistors(shape) <= query.m_nMaxResistors)
-                SearchLegs<K>(lists[x], lists[y], shape, collector);
-        }
-    }
+    const int shape = LegShape(query.m_eKind, x.m_nLeg, y.m_nLeg);
+    if (ShapeWanted(query, shape))
+        SearchLegs<K>(x, y, shape, collector);
+}
+
+// Every pair of legs, with no more pair lists held at once than the shapes need: one with
+// three resistors (a pair leg beside a single one), both with four.
+template <ETargetKind K>
+void SearchKind(const CValueSet& values, const CNetworkQuery& query, CCollector& collector)
+{
+    CLegList single;
+    for (std::uint32_t i = 0; i < values.m_values.size(); ++i)
+        single.m_pairs.push_back({values.m_values[i].m_dOhms, i, i});
+    SearchPair<K>(single, single, query, collector);
+    if (query.m_nMaxResistors < 3)
+        return;
+    CLegList series{NET_LEG_SERIES, MakePairList(values, false)};
+    SearchPair<K>(series, single, query, collector);
+    SearchPair<K>(single, series, query, collector);
+    SearchPair<K>(series, series, query, collector);
+    if (query.m_nMaxResistors < 4)
+        series.m_pairs = std::vector<CPair>();
+    const CLegList parallel{NET_LEG_PARALLEL, MakePairList(values, true)};
+    SearchPair<K>(parallel, single, query, collector);
+    SearchPair<K>(single, parallel, query, collector);
+    SearchPair<K>(parallel, parallel, query, collector);
+    SearchPair<K>(series, parallel, query, collector);
+    SearchPair<K>(parallel, series, query, collector);
 }
 
 } // namespace
 
 void SearchRatio(const CValueSet& values, const CNetworkQuery& query, CCollector& collector)
 {
-    CLegList lists[3];
-    int count = 1;
-    for (std::uint32_t i = 0; i < values.m_values.size(); ++i)
-        lists[0].m_pairs.push_back({values.m_values[i].m_dOhms, i, i});
-    if (query.m_nMaxResistors >= 3) {
-        lists[1].m_nLeg = NET_LEG_SERIES;
-        lists[1].m_pairs = MakePairList(values, false);
-        lists[2].m_nLeg = NET_LEG_PARALLEL;
-        lists[2].m_pairs = MakePairList(values, true);
-        count = 3;
-    }
     switch (query.m_eKind) {
-    case ETargetKind::Divider: SearchKind<ETargetKind::Divider>(lists, count, query, collector); break;
-    case ETargetKind::Inverting: SearchKind<ETargetKind::Inverting>(lists, count, query, collector); break;
-    default: SearchKind<ETargetKind::NonInverting>(lists, count, query, collector); break;
+    case ETargetKind::Divider: SearchKind<ETargetKind::Divider>(values, query, collector); break;
+    case ETargetKind::Inverting: SearchKind<ETargetKind::Inverting>(values, query, collector); break;
+    default: SearchKind<ETargetKind::NonInverting>(values, query, collector); break;
     }
 }

@@ -196,21 +196,6 @@ void SearchTwo(const CSearch& s, int shape)
     }
 }
 
-bool Wanted(const CNetworkQuery& query, int shape)
-{
-    if (ShapeResistors(shape) > query.m_nMaxResistors)
-        return false;
-    switch (query.m_eShapes) {
-    case EShapes::SeriesOnly:
-        return shape == NET_SHAPE_R1 || shape == NET_SHAPE_S2 || shape == NET_SHAPE_S3 || shape == NET_SHAPE_S4;
-    case EShapes::ParallelOnly:
-        return shape == NET_SHAPE_R1 || shape == NET_SHAPE_P2 || shape == NET_SHAPE_P3 || shape == NET_SHAPE_P4;
-    case EShapes::All:
-        break;
-    }
-    return true;
-}
-
 } // namespace
 
 void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CCollector& collector)
@@ -221,51 +206,52 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
         v.push_back(r.m_dOhms);
     const CSearch s{v, collector};
 
-    if (Wanted(query, NET_SHAPE_R1)) {
+    if (ShapeWanted(query, NET_SHAPE_R1)) {
         auto k = std::partition_point(v.begin(), v.end(), [&](double c) { return c < collector.Low(); });
         for (; k != v.end() && *k <= collector.High(); ++k)
             collector.Offer(NET_SHAPE_R1, static_cast<int>(k - v.begin()));
     }
-    if (Wanted(query, NET_SHAPE_S2))
+    if (ShapeWanted(query, NET_SHAPE_S2))
         SearchTwo<false>(s, NET_SHAPE_S2);
-    if (Wanted(query, NET_SHAPE_P2))
+    if (ShapeWanted(query, NET_SHAPE_P2))
         SearchTwo<true>(s, NET_SHAPE_P2);
-    if (Wanted(query, NET_SHAPE_S3))
+    if (ShapeWanted(query, NET_SHAPE_S3))
         CompleteBySingle<EForm::SumThen>(s, NET_SHAPE_S3);
-    if (Wanted(query, NET_SHAPE_P3))
+    if (ShapeWanted(query, NET_SHAPE_P3))
         CompleteBySingle<EForm::ParThen>(s, NET_SHAPE_P3);
-    if (Wanted(query, NET_SHAPE_S1P2))
+    if (ShapeWanted(query, NET_SHAPE_S1P2))
         CompleteBySingle<EForm::SumPar>(s, NET_SHAPE_S1P2);
-    if (Wanted(query, NET_SHAPE_P1S2))
+    if (ShapeWanted(query, NET_SHAPE_P1S2))
         CompleteBySingle<EForm::ParSum>(s, NET_SHAPE_P1S2);
     if (query.m_nMaxResistors < 4)
         return;
 
-    const bool bSeries = Wanted(query, NET_SHAPE_S4) || Wanted(query, NET_SHAPE_P2S2);
-    const bool bParallel = Wanted(query, NET_SHAPE_P4) || Wanted(query, NET_SHAPE_S2P2);
-    std::vector<CPair> series, parallel;
-    if (bSeries)
-        series = MakePairList(values, false);
-    if (bParallel)
-        parallel = MakePairList(values, true);
-    if (Wanted(query, NET_SHAPE_S4))
-        CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
-    if (Wanted(query, NET_SHAPE_P4))
-        CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
-    if (Wanted(query, NET_SHAPE_S2P2))
-        CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
-    if (Wanted(query, NET_SHAPE_P2S2))
-        CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
-    if (Wanted(query, NET_SHAPE_S1P3))
-        CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
-    if (Wanted(query, NET_SHAPE_P1S3))
-        CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
-    if (Wanted(query, NET_SHAPE_PS2S2))
-        CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
-    if (Wanted(query, NET_SHAPE_SP2P2))
-        CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
-    if (Wanted(query, NET_SHAPE_S1PS))
-        CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
-    if (Wanted(query, NET_SHAPE_P1SP))
-        CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+    // One pair list at a time: the shapes completed by series pairs, then those completed by
+    // parallel pairs.
+    if (ShapeWanted(query, NET_SHAPE_S4) || ShapeWanted(query, NET_SHAPE_P2S2)) {
+        const std::vector<CPair> series = MakePairList(values, false);
+        if (ShapeWanted(query, NET_SHAPE_S4))
+            CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
+        if (ShapeWanted(query, NET_SHAPE_P2S2))
+            CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
+        if (ShapeWanted(query, NET_SHAPE_P1S3))
+            CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
+        if (ShapeWanted(query, NET_SHAPE_PS2S2))
+            CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
+        if (ShapeWanted(query, NET_SHAPE_S1PS))
+            CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
+    }
+    if (ShapeWanted(query, NET_SHAPE_P4) || ShapeWanted(query, NET_SHAPE_S2P2)) {
+        const std::vector<CPair> parallel = MakePairList(values, true);
+        if (ShapeWanted(query, NET_SHAPE_P4))
+            CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
+        if (ShapeWanted(query, NET_SHAPE_S2P2))
+            CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
+        if (ShapeWanted(query, NET_SHAPE_S1P3))
+            CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
+        if (ShapeWanted(query, NET_SHAPE_SP2P2))
+            CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
+        if (ShapeWanted(query, NET_SHAPE_P1SP))
+            CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+    }
 }

@@ -299,4 +299,28 @@ TEST(CliExtendedFormats, WithoutExtendedOptionsTheBaseBytesStay)
     }
 }
 
+TEST_F(CliExtended, SearchTooLargeRefusedInOneLine)
+{
+    std::string lines;
+    for (int i = 1; i <= 100000; ++i)
+        lines += std::to_string(i) + "\n";
+    const std::string stock = WriteFile("counting.txt", lines);
+    const struct { std::vector<std::string> args; std::string err; } cases[] = {
+        {{"--stock", stock, "--resistors", "4", "1.23456k"},
+         "pairo-cli: too many values for 4 resistors: 100000, at most 10281 (the tables of value pairs "
+         "would take 80005 MB, the limit is 850 MB)\n"},
+        {{"--stock", stock, "--pattern", "divider", "--resistors", "3", "25%"},
+         "pairo-cli: too many values for 3 resistors: 100000, at most 10281 (the tables of value pairs "
+         "would take 80005 MB, the limit is 850 MB)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunPairoCli(c.args);
+        EXPECT_EQ(r.exitCode, 2) << Shown(c.args);
+        EXPECT_EQ(r.err, c.err) << Shown(c.args);
+        EXPECT_EQ(r.out, "") << Shown(c.args);
+    }
+    const CliResult two = RunPairoCli({"--stock", stock, "--resistors", "2", "--best", "1", "1234.5"});
+    EXPECT_EQ(two.exitCode, 0) << two.err;
+}
+
 }  // namespace

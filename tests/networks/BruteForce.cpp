@@ -1,4 +1,5 @@
-// Tries every combination of resistors in each shape's one order.
+// Tries every combination of resistors in each shape's one order, and leaves out those
+// that a network of fewer of their own resistors matches.
 #include "BruteForce.h"
 
 #include <algorithm>
@@ -54,6 +55,55 @@ bool Wanted(const CNetworkQuery& query, int shape)
     return shape >= base && shape < base + 9;
 }
 
+// Whether some network of fewer of the answer's resistors, of a wanted shape in its one
+// order, is as close and passes the worst-case filter: every choice of the answer's
+// resistors for every slot of every shape is tried.
+bool Padded(const CNetworkQuery& query, const CNetworkAnswer& a)
+{
+    const double vref = query.m_eKind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
+    for (int shape = 0; shape < NET_SHAPE_COUNT; ++shape) {
+        const int count = ShapeResistors(shape);
+        if (count >= a.m_nCount || !Wanted(query, shape))
+            continue;
+        const COrder order = OrderOf(shape);
+        int slot[4] = {0, 0, 0, 0};   // positions within the answer
+        while (true) {
+            bool bDistinct = true, bInOrder = true;
+            for (int k = 0; k < count; ++k) {
+                for (int m = 0; m < k; ++m)
+                    bDistinct = bDistinct && slot[m] != slot[k];
+                if (k > 0 && order.m_bAscending[k])
+                    bInOrder = bInOrder && a.m_dR[slot[k]] >= a.m_dR[slot[k - 1]];
+            }
+            if (bDistinct && bInOrder) {
+                CNetworkAnswer b;
+                b.m_nShape = shape;
+                b.m_nCount = count;
+                for (int k = 0; k < count; ++k) {
+                    b.m_dR[k] = a.m_dR[slot[k]];
+                    b.m_dTolerance[k] = a.m_dTolerance[slot[k]];
+                }
+                b.m_dValue = NetworkValue(query.m_eKind, shape, b.m_dR.data(), vref);
+                b.m_dError = NetworkError(query.m_eKind, b.m_dValue, query.m_dTarget);
+                if (std::fabs(b.m_dError) <= std::fabs(a.m_dError)) {
+                    FillWorstCase(query.m_eKind, query.m_dTarget, vref, b);
+                    if (!query.m_bWorstCase || b.m_dWorstError <= query.m_dErrLimit)
+                        return true;
+                }
+            }
+            int k = count - 1;
+            while (k >= 0 && slot[k] == a.m_nCount - 1)
+                --k;
+            if (k < 0)
+                break;
+            ++slot[k];
+            for (int m = k + 1; m < count; ++m)
+                slot[m] = 0;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CNetworkQuery& query)
@@ -66,6 +116,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
     // worst of them, so that millions of answers within the limit need no memory. Ratio and
     // gain answers are all kept, since their copies are merged first.
     const bool bHeap = kind == ETargetKind::Resistance && query.m_nBest > 0;
+    const bool bMergeCopies = kind != ETargetKind::Resistance && !query.m_bKeepDecadeCopies;
     const std::size_t best = static_cast<std::size_t>(query.m_nBest);
     auto keep = [&](const CNetworkAnswer& a) {
         if (!bHeap) {
@@ -113,7 +164,10 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 a.m_dError = error;
                 if (query.m_bWorstCase)
                     FillWorstCase(kind, query.m_dTarget, vref, a);
-                if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                // The copy kept of a set of power-of-ten copies is chosen among all of
+                // them; only then is it left out when padded.
+                if ((!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                    && (bMergeCopies || !Padded(query, a)))
                     keep(a);
             }
             int k = count - 1;
@@ -125,7 +179,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
             reset(k + 1);
         }
     }
-    if (kind != ETargetKind::Resistance && !query.m_bKeepDecadeCopies) {
+    if (bMergeCopies) {
         std::map<std::array<long long, 9>, CNetworkAnswer> kept;
         for (const CNetworkAnswer& a : found) {
             auto [it, bNew] = kept.emplace(DecadeClass(a), a);
@@ -134,7 +188,8 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
         }
         found.clear();
         for (const auto& [key, a] : kept)
-            found.push_back(a);
+            if (!Padded(query, a))
+                found.push_back(a);
     }
     std::sort(found.begin(), found.end(), AnswerBefore);
     if (query.m_nBest > 0 && found.size() > static_cast<std::size_t>(query.m_nBest))

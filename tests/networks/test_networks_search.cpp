@@ -122,6 +122,44 @@ TEST(NetworksSearch, OneResistorAndTheOrder)
         EXPECT_EQ(ShapeText(a).find("+"), std::string::npos) << ShapeText(a);
 }
 
+// No answer holds a resistor that does nothing: no single one of its resistors (a
+// resistance), no pair of them as the two legs (a ratio or gain), comes as close as it.
+// The best N are still N answers.
+TEST(NetworksSearch, NoResistorThatDoesNothing)
+{
+    using K = ETargetKind;
+    const struct { K kind; ESeries series; double target; int resistors; bool bWorstCase; double limit; } cases[] = {
+        {K::Resistance, ESeries::E96, 100.0, 2, false, 1.0},   // not 100 ‖ 107M ... 976M
+        {K::Resistance, ESeries::E24, 2000.0, 3, false, 1.0},  // not 1k + (2k ‖ 2k)
+        {K::Resistance, ESeries::E24, 4700.0, 4, true, 5.5},
+        {K::Divider, ESeries::E24, 0.5, 3, false, 1.0},
+        {K::NonInverting, ESeries::E96, 2.0, 4, false, 1.0},
+        {K::Inverting, ESeries::E12, 10.0, 4, false, 1.0},
+    };
+    for (const auto& c : cases) {
+        CNetworkQuery q = Query(c.kind, c.target, c.limit, c.resistors);
+        q.m_bWorstCase = c.bWorstCase;
+        std::vector<CNetworkAnswer> answers;
+        ASSERT_EQ(Search(q, &answers, c.series), NET_FOUND);
+        EXPECT_EQ(answers.size(), 100u) << c.target;
+        for (const CNetworkAnswer& a : answers) {
+            const double error = std::fabs(a.m_dError);
+            for (int i = 0; i < a.m_nCount; ++i) {
+                for (int j = 0; j < a.m_nCount; ++j) {
+                    const bool bRatio = c.kind != K::Resistance;
+                    if (bRatio ? (i == j || a.m_nCount < 3) : (i != j || a.m_nCount < 2))
+                        continue;
+                    const double r[2] = {a.m_dR[i], a.m_dR[j]};
+                    const int shape = bRatio ? LegShape(c.kind, NET_LEG_SINGLE, NET_LEG_SINGLE) : NET_SHAPE_R1;
+                    const double sub = std::fabs(NetworkError(c.kind, NetworkValue(c.kind, shape, r), c.target));
+                    EXPECT_GT(sub, error) << c.target << " " << ShapeText(a) << " " << a.m_dR[0] << " "
+                                          << a.m_dR[1] << " " << a.m_dR[2] << " " << a.m_dR[3];
+                }
+            }
+        }
+    }
+}
+
 // A ratio of 0.5 with one resistor a leg is every pair R, R: one answer per mantissa, the
 // copy whose total lies nearest the preferred total.
 TEST(NetworksSearch, DecadeCopiesListedOnce)
