@@ -58,6 +58,7 @@ private:
     void ShowBaseColumns();
     void ShowExtendedColumns(std::vector<CExtColumn> columns);
     void RefreshExtendedHeaders();
+    void FitExtendedColumns();
     void OnExtendedColumnClick(int column);
     void RemoveAllColumns();
     // "終了" in the message pane and the caret back in the target box.

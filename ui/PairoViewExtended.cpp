@@ -62,6 +62,14 @@ void CPairoView::FillExtendedList(const std::vector<CNetworkAnswer>& rows)
 {
     FillRows(static_cast<int>(rows.size()),
              [&](int i) { return ExtendedCellTexts(rows[static_cast<std::size_t>(i)], m_extColumns); });
+    FitExtendedColumns();
+}
+
+void CPairoView::FitExtendedColumns()
+{
+    // Every cell whole; the table scrolls sideways where the window is narrower.
+    for (int i = 0; i < static_cast<int>(m_extColumns.size()); ++i)
+        GetListCtrl().SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void CPairoView::RemoveAllColumns()
@@ -87,8 +95,8 @@ void CPairoView::ShowExtendedColumns(std::vector<CExtColumn> columns)
     if (!m_bExtendedTable || columns != m_extColumns) {
         RemoveAllColumns();
         for (std::size_t i = 0; i < columns.size(); ++i)
-            GetListCtrl().InsertColumn(static_cast<int>(i), "", LVCFMT_LEFT, ExtendedColumnWidth(columns[i]),
-                                       static_cast<int>(i));
+            GetListCtrl().InsertColumn(static_cast<int>(i), "", IsNumberColumn(columns[i]) ? LVCFMT_RIGHT : LVCFMT_LEFT,
+                                       ExtendedColumnWidth(columns[i]), static_cast<int>(i));
     }
     m_extColumns = std::move(columns);
     m_bExtendedTable = true;
@@ -100,6 +108,7 @@ void CPairoView::RefreshExtendedHeaders()
     const std::vector<std::string> captions = ExtendedCaptions(m_extColumns, m_nExtSortColumn, m_nSortDir);
     for (std::size_t i = 0; i < captions.size(); ++i)
         GetListCtrl().SetColumnText(static_cast<int>(i), captions[i]);
+    FitExtendedColumns();
 }
 
 void CPairoView::OnExtendedColumnClick(int column)

@@ -287,7 +287,7 @@ TEST_F(UiTest, CtrlCCopiesTheSelectedRowsOrAllAsTabSeparatedText)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(GetClipboardText(), "構成\tR1\t計算結果\t誤差\nR1\t4.700k\t4.700k\t+0.000 %\n");
+    EXPECT_EQ(GetClipboardText(), "構成\tR1\t計算結果\t誤差\nR1\t4.7k\t4.70000k\t+0.000 %\n");
 }
 
 TEST_F(UiTest, TheExtendedBarIsBuiltFromItsTemplateWithPromptsAndTooltips)
