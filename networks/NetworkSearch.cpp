@@ -49,18 +49,20 @@ int CheckQuery(const CNetworkQuery& q, double& target, double& searchTarget)
 } // namespace
 
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
-                   std::vector<CNetworkAnswer>& answers)
+                   std::vector<CNetworkAnswer>& answers, CSearchControl* control)
 {
     answers.clear();
     double target = 0.0, searchTarget = 0.0;
     const int check = CheckQuery(query, target, searchTarget);
     if (check != NET_FOUND)
         return check;
-    CCollector collector(values, query, target, searchTarget);
+    CCollector collector(values, query, target, searchTarget, control);
     if (query.m_eKind == ETargetKind::Resistance)
         SearchResistance(values, query, collector);
     else
         SearchRatio(values, query, collector);
+    if (collector.Stopped())
+        return NET_STOPPED;
     collector.Finish(answers);
     return answers.empty() ? NET_NONE : NET_FOUND;
 }

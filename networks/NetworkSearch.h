@@ -3,6 +3,7 @@
 #include "networks/ValueSet.h"
 
 #include <array>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ enum {
     NET_FOLLOWER = 4,         // non-inverting gain exactly 1
     NET_RATIO_ONE = 5,        // divider ratio exactly 1
     NET_RATIO_OVER_ONE = 6,   // divider ratio above 1
+    NET_STOPPED = 7,          // stopped from another thread before it ended
+};
+
+// Another thread's hold on a running search: it may ask the search to stop, and read how
+// far it has come. A stopped search ends within moments, with NET_STOPPED and no answers.
+struct CSearchControl {
+    std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_nPermille{0};  // the share of the search's shapes done, 0 to 1000
 };
 
 struct CNetworkQuery {
@@ -68,7 +77,7 @@ std::string ShapeText(const CNetworkAnswer& answer);
 // every copy is kept), and a Vref that is negative or not finite. An empty value set finds
 // nothing (NET_NONE).
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
-                   std::vector<CNetworkAnswer>& answers);
+                   std::vector<CNetworkAnswer>& answers, CSearchControl* control = nullptr);
 
 // The shape table. Resistance shapes come first, then the divider's nine pairs of legs
 // (Ri, Ro), then the nine of the gains (Ri, Rf); each leg is one resistor, two in series

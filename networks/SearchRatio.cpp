@@ -62,11 +62,13 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
 template <ETargetKind K>
 void SearchKind(const CLegList* lists, int count, const CNetworkQuery& query, CCollector& collector)
 {
+    // The progress counts the pairs of leg lists searched.
     for (int x = 0; x < count; ++x) {
         for (int y = 0; y < count; ++y) {
             const int shape = LegShape(query.m_eKind, lists[x].m_nLeg, lists[y].m_nLeg);
             if (ShapeResistors(shape) <= query.m_nMaxResistors)
                 SearchLegs<K>(lists[x], lists[y], shape, collector);
+            collector.Progress(x * count + y + 1, count * count);
         }
     }
 }

@@ -211,6 +211,59 @@ bool Wanted(const CNetworkQuery& query, int shape)
     return true;
 }
 
+// The shapes of four resistors: two and a pair of the sorted list.
+template <class Step>
+void SearchFour(const CSearch& s, const CValueSet& values, const CNetworkQuery& query, Step step)
+{
+    const bool bSeries = Wanted(query, NET_SHAPE_S4) || Wanted(query, NET_SHAPE_P2S2);
+    const bool bParallel = Wanted(query, NET_SHAPE_P4) || Wanted(query, NET_SHAPE_S2P2);
+    std::vector<CPair> series, parallel;
+    if (bSeries)
+        series = MakePairList(values, false);
+    if (bParallel)
+        parallel = MakePairList(values, true);
+    if (Wanted(query, NET_SHAPE_S4)) {
+        CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P4)) {
+        CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_S2P2)) {
+        CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P2S2)) {
+        CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_S1P3)) {
+        CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P1S3)) {
+        CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_PS2S2)) {
+        CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_SP2P2)) {
+        CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_S1PS)) {
+        CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P1SP)) {
+        CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+        step();
+    }
+}
+
 } // namespace
 
 void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CCollector& collector)
@@ -220,52 +273,42 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
     for (const CResistor& r : values.m_values)
         v.push_back(r.m_dOhms);
     const CSearch s{v, collector};
+    // The progress counts the shapes searched.
+    int total = 0, done = 0;
+    for (int shape = NET_SHAPE_R1; shape < NET_SHAPE_DIVIDER; ++shape)
+        total += Wanted(query, shape) ? 1 : 0;
+    auto step = [&] { collector.Progress(++done, total); };
 
     if (Wanted(query, NET_SHAPE_R1)) {
         auto k = std::partition_point(v.begin(), v.end(), [&](double c) { return c < collector.Low(); });
         for (; k != v.end() && *k <= collector.High(); ++k)
             collector.Offer(NET_SHAPE_R1, static_cast<int>(k - v.begin()));
+        step();
     }
-    if (Wanted(query, NET_SHAPE_S2))
+    if (Wanted(query, NET_SHAPE_S2)) {
         SearchTwo<false>(s, NET_SHAPE_S2);
-    if (Wanted(query, NET_SHAPE_P2))
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P2)) {
         SearchTwo<true>(s, NET_SHAPE_P2);
-    if (Wanted(query, NET_SHAPE_S3))
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_S3)) {
         CompleteBySingle<EForm::SumThen>(s, NET_SHAPE_S3);
-    if (Wanted(query, NET_SHAPE_P3))
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P3)) {
         CompleteBySingle<EForm::ParThen>(s, NET_SHAPE_P3);
-    if (Wanted(query, NET_SHAPE_S1P2))
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_S1P2)) {
         CompleteBySingle<EForm::SumPar>(s, NET_SHAPE_S1P2);
-    if (Wanted(query, NET_SHAPE_P1S2))
+        step();
+    }
+    if (Wanted(query, NET_SHAPE_P1S2)) {
         CompleteBySingle<EForm::ParSum>(s, NET_SHAPE_P1S2);
-    if (query.m_nMaxResistors < 4)
-        return;
-
-    const bool bSeries = Wanted(query, NET_SHAPE_S4) || Wanted(query, NET_SHAPE_P2S2);
-    const bool bParallel = Wanted(query, NET_SHAPE_P4) || Wanted(query, NET_SHAPE_S2P2);
-    std::vector<CPair> series, parallel;
-    if (bSeries)
-        series = MakePairList(values, false);
-    if (bParallel)
-        parallel = MakePairList(values, true);
-    if (Wanted(query, NET_SHAPE_S4))
-        CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
-    if (Wanted(query, NET_SHAPE_P4))
-        CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
-    if (Wanted(query, NET_SHAPE_S2P2))
-        CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
-    if (Wanted(query, NET_SHAPE_P2S2))
-        CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
-    if (Wanted(query, NET_SHAPE_S1P3))
-        CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
-    if (Wanted(query, NET_SHAPE_P1S3))
-        CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
-    if (Wanted(query, NET_SHAPE_PS2S2))
-        CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
-    if (Wanted(query, NET_SHAPE_SP2P2))
-        CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
-    if (Wanted(query, NET_SHAPE_S1PS))
-        CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
-    if (Wanted(query, NET_SHAPE_P1SP))
-        CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
+        step();
+    }
+    if (query.m_nMaxResistors == 4)
+        SearchFour(s, values, query, step);
 }
