@@ -13,6 +13,9 @@ namespace {
 // of the last place at most.
 constexpr double kWindowMargin = 1e-12;
 
+// The stop flag of a search that nobody holds.
+const std::atomic<bool> kNeverStopped{false};
+
 } // namespace
 
 CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, double target,
@@ -20,6 +23,7 @@ CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, doub
     : m_values(values)
     , m_query(query)
     , m_pControl(control)
+    , m_pStop(control != nullptr ? &control->m_bStop : &kNeverStopped)
     , m_dTarget(target)
     , m_dSearchTarget(searchTarget)
     , m_dVref(query.m_eKind == ETargetKind::NonInverting ? query.m_dVref : 0.0)

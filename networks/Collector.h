@@ -19,7 +19,7 @@ public:
     // ends at its next test.
     double Low() const { return Stopped() ? std::numeric_limits<double>::infinity() : m_dLow; }
     double High() const { return Stopped() ? -std::numeric_limits<double>::infinity() : m_dHigh; }
-    bool Stopped() const { return m_pControl != nullptr && m_pControl->m_bStop.load(std::memory_order_relaxed); }
+    bool Stopped() const { return m_pStop->load(std::memory_order_relaxed); }
     // `done` of the search's `total` steps are behind it.
     void Progress(int done, int total);
 
@@ -47,6 +47,7 @@ private:
     const CValueSet& m_values;
     const CNetworkQuery& m_query;
     CSearchControl* m_pControl;
+    const std::atomic<bool>* m_pStop;  // the control's flag, or one never raised
     double m_dTarget;
     double m_dSearchTarget;
     double m_dVref;
