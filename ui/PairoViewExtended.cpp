@@ -22,14 +22,10 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
     const CExtendedRequest request =
         ReadExtendedRequest(bar, doc->m_nCalcType, doc->m_nSeries, doc->m_dTarget, doc->m_dErrLimit);
     std::optional<std::string> refusal;
-    CValueSet values;
-    if (request.m_eError == EExtendedInputError::NoStockFile) {
+    if (request.m_eError == EExtendedInputError::NoStockFile)
         refusal = NoStockFileMessage();
-    } else if (request.m_eError == EExtendedInputError::BadInput) {
+    else if (request.m_eError == EExtendedInputError::BadInput)
         refusal = OutcomeMessage(CALC_CANNOT, doc->m_dTarget);
-    } else if (CStockError error; !LoadValueSet(ValueSourceOf(request), values, error)) {
-        refusal = StockErrorMessage(error);
-    }
     if (refusal) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.
         doc->ClearAnswers();
@@ -37,7 +33,7 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
         EndOutcome();
         return;
     }
-    doc->RunExtendedCalc(values, request.m_query, request.m_bTolerance);
+    StartExtendedSearch(ValueSourceOf(request), request.m_query, request.m_bTolerance);
 }
 
 void CPairoView::OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>& rows)

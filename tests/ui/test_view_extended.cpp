@@ -183,6 +183,7 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
         frame.m_wndStatusBar.SetWindowText("");
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
+        WaitForSearch(frame);
         EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "終了") << order[i];
         EXPECT_TRUE(Doc(frame).m_bExtended) << order[i];
         EXPECT_GT(View(frame).GetItemCount(), 0) << order[i];

@@ -126,6 +126,11 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     return request;
 }
 
+EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton)
+{
+    return bSearching && bFromExecuteButton ? EExecuteAction::Stop : EExecuteAction::Run;
+}
+
 CValueSource ValueSourceOf(const CExtendedRequest& request)
 {
     CValueSource source;

@@ -45,6 +45,12 @@ struct CExtendedRequest {
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
 
+// What 実行 does while an extended search may be running. The button reads 中止 then:
+// pressed (by mouse, Space or Enter on it) it stops the search; 実行 from elsewhere
+// (Enter in a box of the bars) replaces the running search by a new run.
+enum class EExecuteAction { Run, Stop };
+EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton);
+
 // Where the request's values come from, for LoadValueSet.
 CValueSource ValueSourceOf(const CExtendedRequest& request);
 

@@ -146,6 +146,18 @@ TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
             << i;
 }
 
+TEST(ExtendedRules, TheButtonStopsARunningSearchAndEnterElsewhereReplacesIt)
+{
+    const struct { bool searching, fromButton; EExecuteAction action; } cases[] = {
+        {false, false, EExecuteAction::Run},
+        {false, true, EExecuteAction::Run},
+        {true, false, EExecuteAction::Run},
+        {true, true, EExecuteAction::Stop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExecuteActionOf(c.searching, c.fromButton), c.action) << c.searching << c.fromButton;
+}
+
 TEST(ExtendedRules, OutcomesWithoutAnswersTakeTheBaseMessages)
 {
     EXPECT_EQ(ExtendedOutcomeCode(NET_FOUND), CALC_FOUND);
