@@ -135,6 +135,7 @@ bool ReadStockText(std::string_view text, std::string_view fileName, double defa
         if (!ohms || !tolerance) {
             error.m_strFile = std::string(fileName);
             error.m_nLine = line;
+            error.m_strText = std::string(row);
             error.m_strReason = !ohms ? "抵抗値として読めません" : "許容差として読めません";
             error.m_strReason += ": ";
             error.m_strReason += row;

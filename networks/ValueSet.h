@@ -60,6 +60,7 @@ struct CStockError {
     std::string m_strFile;
     int m_nLine = 0;       // 1-based; 0 when the file itself could not be read
     std::string m_strReason;
+    std::string m_strText{}; // what the line at fault holds, as read (bytes of the file)
 };
 
 // A stock list: UTF-8, one value a line, optionally followed by ", <tolerance>%"; '#'

@@ -8,6 +8,7 @@
 #include "platform/ui/WinApp.h"
 #include "resources/Resource.h"
 #include "settings/SettingsKeys.h"
+#include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ExtendedTable.h"
 
 #include <QApplication>
@@ -24,6 +25,16 @@ namespace {
 const unsigned kExtendedTexts[] = {IDC_EXT_TOLERANCE, IDC_EXT_MIN, IDC_EXT_MAX, IDC_EXT_EXCLUDE, IDC_EXT_VREF};
 
 } // namespace
+
+void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
+{
+    const auto* calcType = m_wndOperateBar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE);
+    const bool applies = calcType != nullptr && VrefApplies(calcType->GetCurSel());
+    pCmdUI->Enable(applies);
+    if (CWnd* vref = m_wndExtendedBar.GetDlgItem(IDC_EXT_VREF))
+        vref->GetWidget()->setToolTip(ToQString(
+            applies ? AfxExtractSubString(AfxLoadString(IDC_EXT_VREF), 1) : AfxLoadString(IDS_VREF_UNUSED)));
+}
 
 bool CMainFrame::CreateExtendedBar()
 {

@@ -5,11 +5,13 @@
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/Strings.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
 #include "ui/MainFrame.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ViewText.h"
+#include "valuetext/ValueText.h"
 
 namespace {
 constexpr int kBaseColumnCount = 4;
@@ -22,10 +24,19 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
     const CExtendedRequest request =
         ReadExtendedRequest(bar, doc->m_nCalcType, doc->m_nSeries, doc->m_dTarget, doc->m_dErrLimit);
     std::optional<std::string> refusal;
-    if (request.m_eError == EExtendedInputError::NoStockFile)
-        refusal = NoStockFileMessage();
-    else if (request.m_eError == EExtendedInputError::BadInput)
-        refusal = OutcomeMessage(CALC_CANNOT, doc->m_dTarget);
+    switch (request.m_eError) {
+    case EExtendedInputError::NoStockFile: refusal = NoStockFileMessage(); break;
+    case EExtendedInputError::BadInput: {
+        // The field by the name its tooltip gives it.
+        const std::string field = AfxExtractSubString(AfxLoadString(request.m_nBadControl), 1);
+        refusal = FormatText(AfxLoadString(IDS_BAD_BAR_VALUE), {field, request.m_strBadText});
+        break;
+    }
+    case EExtendedInputError::BadRange:
+        refusal = FormatText(AfxLoadString(IDS_BAD_BAR_RANGE), {request.m_strBadText, request.m_strBadOther});
+        break;
+    case EExtendedInputError::None: break;
+    }
     if (refusal) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.
         doc->ClearAnswers();

@@ -20,6 +20,19 @@ namespace {
 constexpr int kPollMilliseconds = 50;
 }
 
+namespace {
+
+// The stock list's error with the text of its line, escaped: a file may hold anything.
+std::string StockRefusal(const CStockError& error)
+{
+    std::string message = StockErrorMessage(error);
+    if (error.m_nLine > 0)
+        message += FormatText(AfxLoadString(IDS_STOCK_LINE_TEXT), {EscapedText(error.m_strText)});
+    return message;
+}
+
+} // namespace
+
 bool CPairoView::IsSearching() const
 {
     return m_pSearch != nullptr;
@@ -105,7 +118,7 @@ void CPairoView::FinishExtendedSearch(CExtendedSearchJob& job)
     CExtendedSearchJob::CResult result = job.TakeResult();
     std::optional<std::string> refusal;
     if (result.m_stockError)
-        refusal = StockErrorMessage(*result.m_stockError);
+        refusal = StockRefusal(*result.m_stockError);
     else if (result.m_bTooLarge)
         refusal = AfxLoadString(IDS_SEARCH_TOO_LARGE);
     // A search refused before it starts as too large would be told here, as a refusal.

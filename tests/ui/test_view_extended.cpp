@@ -147,8 +147,10 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
     ToggleExtendedBar(frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.GetMainWindow()));
     ChooseExtSeries(frame, kE96);
-    ChoosePattern(frame, kSeries);
-    TypeInto(TargetEdit(frame), "4.7k");
+    // The non-inverting pattern, for which Vref is enabled and takes its turn.
+    ChoosePattern(frame, kNonInverting);
+    TypeInto(TargetEdit(frame), "11");
+    Idle();
 
     const std::vector<std::string> order = {"IDC_EXT_SERIES",  "IDC_EXT_RESISTORS", "IDC_EXT_SHAPES",
                                             "IDC_EXT_TOLERANCE", "IDC_EXT_MIN",     "IDC_EXT_MAX",

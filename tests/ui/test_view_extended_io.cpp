@@ -169,7 +169,7 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
     EXPECT_EQ(ExtCombo(frame, IDC_EXT_SERIES)->currentText(), QString("在庫リスト"));
     EXPECT_EQ(frame.GetExtendedInputs().strStockFile, ToUtf8(path));
 
-    ExpectMessageBox("在庫リストの 5 行目を読めません\nファイル： " + ToUtf8(path));
+    ExpectMessageBox("在庫リストの 5 行目を読めません\nファイル： " + ToUtf8(path) + "\n行の内容： ten k");
     Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
     EXPECT_EQ(View(frame).GetItemCount(), 0);
     EXPECT_TRUE(Doc(frame).GetExtendedRows().empty());

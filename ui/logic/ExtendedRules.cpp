@@ -1,9 +1,11 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "resources/Resource.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -49,15 +51,17 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
 {
     return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
            || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
-           || bar.bWorstCase || (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty());
+           || bar.bWorstCase || (VrefApplies(calcType) && !Trim(bar.strVref).empty());
 }
 
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit)
 {
     CExtendedRequest request;
-    auto bad = [&request] {
+    auto bad = [&request](unsigned control, std::string_view text) {
         request.m_eError = EExtendedInputError::BadInput;
+        request.m_nBadControl = control;
+        request.m_strBadText = Trim(text);
         return request;
     };
 
@@ -75,7 +79,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     if (!Trim(bar.strTolerance).empty()) {
         const std::optional<double> tolerance = ReadWholeNumber(bar.strTolerance, "%");
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
-            return bad();
+            return bad(IDC_EXT_TOLERANCE, bar.strTolerance);
         request.m_dTolerance = *tolerance;
     }
     request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
@@ -85,17 +89,21 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> zero = ReadWholeNumber(bar.strMin, "");
         const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
-            return bad();
+            return bad(IDC_EXT_MIN, bar.strMin);
         request.m_range.m_dMin = *min;
     }
     if (!Trim(bar.strMax).empty()) {
         const std::optional<double> max = ReadResistorText(bar.strMax);
         if (!max || !(*max > 0.0))
-            return bad();
+            return bad(IDC_EXT_MAX, bar.strMax);
         request.m_range.m_dMax = *max;
     }
-    if (request.m_range.m_dMin > request.m_range.m_dMax)
-        return bad();
+    if (request.m_range.m_dMin > request.m_range.m_dMax) {
+        request.m_eError = EExtendedInputError::BadRange;
+        request.m_strBadText = Trim(bar.strMin);
+        request.m_strBadOther = Trim(bar.strMax);
+        return request;
+    }
 
     std::string_view rest = bar.strExclude;
     while (!rest.empty()) {
@@ -106,7 +114,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
             continue;
         const std::optional<double> value = ReadResistorText(piece);
         if (!value)
-            return bad();
+            return bad(IDC_EXT_EXCLUDE, piece);
         request.m_exclusions.push_back(*value);
     }
 
@@ -117,13 +125,18 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_nMaxResistors = bar.nResistors;
     query.m_bWorstCase = bar.bWorstCase;
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
-    if (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty()) {
+    if (VrefApplies(calcType) && !Trim(bar.strVref).empty()) {
         const std::optional<double> vref = ReadWholeNumber(bar.strVref, "Vv");
         if (!vref || !(*vref > 0.0))
-            return bad();
+            return bad(IDC_EXT_VREF, bar.strVref);
         query.m_dVref = *vref;
     }
     return request;
+}
+
+bool VrefApplies(int calcType)
+{
+    return calcType == CALC_TYPE_NONINVERTING;
 }
 
 EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton)
@@ -183,4 +196,54 @@ std::string StockErrorMessage(const CStockError& error)
 std::string NoStockFileMessage()
 {
     return "在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください";
+}
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of `text`, 0 when it is not one (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, a code point past U+10FFFF).
+std::size_t Utf8Length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90)
+        || (lead == 0xF4 && byte(1) > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+std::string EscapedText(std::string_view text)
+{
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string out;
+    auto escape = [&out, kHex](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 0x0F];
+    };
+    while (!text.empty()) {
+        const std::size_t length = Utf8Length(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        // C1 controls (U+0080 to U+009F) steer terminals as C0 ones do.
+        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+        if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(length, 1); ++i)
+                escape(static_cast<unsigned char>(text[i]));
+        } else if (lead == '\\') {
+            out += "\\\\";
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return out;
 }

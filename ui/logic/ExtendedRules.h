@@ -21,12 +21,18 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType);
 enum class EExtendedInputError {
     None,
     BadInput,     // a text of the bar that is not a value of its kind
+    BadRange,     // a range whose minimum lies above its maximum
     NoStockFile,  // 在庫リスト chosen without a file
 };
 
 // What one extended run searches, as read from the bar and the operation bar.
 struct CExtendedRequest {
     EExtendedInputError m_eError = EExtendedInputError::None;
+    // With BadInput the control whose text is at fault and that text (of 除外 the one
+    // value); with BadRange the minimum's and the maximum's texts.
+    unsigned m_nBadControl = 0;
+    std::string m_strBadText;
+    std::string m_strBadOther;
     CNetworkQuery m_query;
     ESeries m_eSeries = ESeries::E24;  // when no stock list is used
     bool m_bStock = false;
@@ -44,6 +50,10 @@ struct CExtendedRequest {
 // the tolerance and "V" after Vref); blank texts ask for nothing.
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
+
+// Whether the bar's Vref counts: with the non-inverting pattern only (the target is then
+// the output voltage); otherwise the box is disabled.
+bool VrefApplies(int calcType);
 
 // What 実行 does while an extended search may be running. The button reads 中止 then:
 // pressed (by mouse, Space or Enter on it) it stops the search; 実行 from elsewhere
@@ -64,5 +74,8 @@ long ExtendedOutcomeCode(int netOutcome);
 
 // "在庫リストを読めません" with the file, and the line when one is at fault.
 std::string StockErrorMessage(const CStockError& error);
+// A text from a file as a message may quote it: control characters, backslashes and bytes
+// that are not UTF-8 written as escapes (\x1B, \\, \xFF), the rest as it stands.
+std::string EscapedText(std::string_view text);
 // The message for 在庫リスト without a file.
 std::string NoStockFileMessage();

@@ -1,6 +1,7 @@
 // The extended bar's rules: when the extended search runs, what it asks for, the order of
 // its rows after a caption click, its captions and cells, and the copied text.
 #include "engine/CombinationCalc.h"
+#include "resources/Resource.h"
 #include "ui/logic/CopyText.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ExtendedTable.h"
@@ -133,7 +134,7 @@ TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
         {With([](auto& b) { b.strMin = "-1"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strMin = "0"; }), EExtendedInputError::None},
         {With([](auto& b) { b.strMax = "0"; }), EExtendedInputError::BadInput},
-        {With([](auto& b) { b.strMin = "10k"; b.strMax = "1k"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "10k"; b.strMax = "1k"; }), EExtendedInputError::BadRange},
         {With([](auto& b) { b.strExclude = "4k7, ten"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strVref = "0"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strVref = "1.2.3"; }), EExtendedInputError::BadInput},
@@ -144,6 +145,56 @@ TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
         EXPECT_EQ(ReadExtendedRequest(cases[i].bar, CALC_TYPE_NONINVERTING, 1004, 2.0, 1.0).m_eError,
                   cases[i].error)
             << i;
+}
+
+TEST(ExtendedRules, ARefusedTextIsNamedByItsFieldAndVrefCountsForTheNonInvertingPatternOnly)
+{
+    struct Case {
+        ExtendedInputs bar;
+        unsigned control;
+        const char* text;
+        const char* other;
+    };
+    const Case cases[] = {
+        {With([](auto& b) { b.strTolerance = " abc "; }), IDC_EXT_TOLERANCE, "abc", ""},
+        {With([](auto& b) { b.strMin = "10x"; }), IDC_EXT_MIN, "10x", ""},
+        {With([](auto& b) { b.strMax = "0"; }), IDC_EXT_MAX, "0", ""},
+        {With([](auto& b) { b.strExclude = "4k7, ten ,1k"; }), IDC_EXT_EXCLUDE, "ten", ""},
+        {With([](auto& b) { b.strVref = "1.2.3"; }), IDC_EXT_VREF, "1.2.3", ""},
+        {With([](auto& b) { b.strMin = "10k"; b.strMax = " 1k"; }), 0, "10k", "1k"},
+    };
+    for (const Case& c : cases) {
+        const CExtendedRequest r = ReadExtendedRequest(c.bar, CALC_TYPE_NONINVERTING, 1004, 2.0, 1.0);
+        EXPECT_EQ(r.m_nBadControl, c.control) << c.text;
+        EXPECT_EQ(r.m_strBadText, c.text);
+        EXPECT_EQ(r.m_strBadOther, c.other) << c.text;
+    }
+    // Another pattern reads no Vref, so a bad one is no error there.
+    const ExtendedInputs badVref = With([](auto& b) { b.strVref = "1.2.3"; });
+    EXPECT_EQ(ReadExtendedRequest(badVref, CALC_TYPE_SERIES, 1004, 2.0, 1.0).m_eError, EExtendedInputError::None);
+    for (int calcType : {int(CALC_TYPE_SERIES), int(CALC_TYPE_PARALLEL), int(CALC_TYPE_INVERTING), int(CALC_TYPE_DIVIDER), -1})
+        EXPECT_FALSE(VrefApplies(calcType)) << calcType;
+    EXPECT_TRUE(VrefApplies(CALC_TYPE_NONINVERTING));
+}
+
+TEST(ExtendedRules, TextsFromAFileAreQuotedWithTheirControlsAndBadBytesEscaped)
+{
+    const struct { std::string text; std::string escaped; } cases[] = {
+        {"4k7x", "4k7x"},
+        {"\x1b]0;pwned\x07", "\\x1B]0;pwned\\x07"},
+        {std::string("4k7\0", 4), "4k7\\x00"},
+        {"a\tb\x7f", "a\\x09b\\x7F"},
+        {"在庫 10k", "在庫 10k"},
+        {"\xff\xfe" "1k", "\\xFF\\xFE1k"},
+        {"\xe5\x9c", "\\xE5\\x9C"},            // a cut sequence
+        {"\xc0\xaf", "\\xC0\\xAF"},            // an overlong one
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+        {"\xc2\x9b", "\\xC2\\x9B"},            // a C1 control
+        {"C:\\stock", "C:\\\\stock"},
+        {"\xc2\xb5" "F", "\xc2\xb5" "F"},              // µ stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapedText(c.text), c.escaped) << c.escaped;
 }
 
 TEST(ExtendedRules, TheButtonStopsARunningSearchAndEnterElsewhereReplacesIt)

@@ -1,0 +1,65 @@
+// What the extended bar refuses and why: Vref disabled outside the non-inverting pattern,
+// a text that is no value named by its field, a stock list's bad line quoted escaped.
+#include "test_view_extended_support.h"
+
+#include "settings/ExtendedInputs.h"
+#include "test_files.h"
+
+using namespace view_test;
+
+TEST_F(UiTest, VrefIsEnabledForTheNonInvertingPatternOnlyAndItsTooltipSaysWhy)
+{
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ToggleExtendedBar(frame);
+    QLineEdit* vref = ExtEdit(frame, IDC_EXT_VREF);
+    for (const int pattern : {kSeries, kParallel, kInverting, kNonInverting, kDivider, kSeries}) {
+        ChoosePattern(frame, pattern);
+        Idle();
+        const bool applies = pattern == kNonInverting;
+        EXPECT_EQ(vref->isEnabled(), applies) << pattern;
+        EXPECT_EQ(ToUtf8(vref->toolTip()), applies ? "Vref" : "Vref は計算パターンが非反転増幅のときだけ使います")
+            << pattern;
+    }
+}
+
+TEST_F(UiTest, ABarTextThatIsNoValueIsNamedWithItsField)
+{
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ToggleExtendedBar(frame);
+    struct Case {
+        unsigned control;
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {IDC_EXT_TOLERANCE, "abc", "許容差 の「abc」を読めません\n計算条件を見直してください"},
+        {IDC_EXT_EXCLUDE, "4k7, ten", "除外 の「ten」を読めません\n計算条件を見直してください"},
+        {IDC_EXT_MIN, "10k", "範囲の最小「10k」が最大「1k」より大きくなっています\n計算条件を見直してください"},
+    };
+    TypeInto(ExtEdit(frame, IDC_EXT_MAX), "1k");
+    for (const Case& c : cases) {
+        TypeInto(ExtEdit(frame, c.control), c.text);
+        ExpectMessageBox(c.message);
+        Calculate(frame, {kSeries, "4.7k", IDC_E24, "1.0"});
+        EXPECT_EQ(View(frame).GetItemCount(), 0) << c.text;
+        TypeInto(ExtEdit(frame, c.control), "");
+    }
+}
+
+TEST_F(UiTest, AStockListsBadLineIsQuotedWithItsControlCharactersEscaped)
+{
+    const QString path = TempPath("stock.txt");
+    WriteAll(path, QByteArray("4k7\n\x1b]0;pwned\x07\xff\n", 15));
+    ExtendedInputs stock;
+    stock.bVisible = true;
+    stock.nSeries = kStock;
+    stock.strStockFile = ToUtf8(path);
+    WriteExtendedInputs(m_profile, stock, {});
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ExpectMessageBox("在庫リストの 2 行目を読めません\nファイル： " + ToUtf8(path) + "\n行の内容： \\x1B]0;pwned\\x07\\xFF");
+    Calculate(frame, {kSeries, "4.7k", IDC_E24, "1.0"});
+    EXPECT_EQ(View(frame).GetItemCount(), 0);
+}
