@@ -63,3 +63,36 @@ TEST_F(UiTest, AStockListsBadLineIsQuotedWithItsControlCharactersEscaped)
     Calculate(frame, {kSeries, "4.7k", IDC_E24, "1.0"});
     EXPECT_EQ(View(frame).GetItemCount(), 0);
 }
+
+TEST_F(UiTest, ASearchTooLargeForTheMemoryIsRefusedAndTheWindowLivesOn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator aborts on a request past the memory instead of failing it";
+#endif
+    // 100,000 values: the pairs of four-resistor networks would want about 80 GB.
+    QByteArray lines;
+    for (int i = 1; i <= 100000; ++i)
+        lines += QByteArray::number(i) + '\n';
+    const QString path = TempPath("large.txt");
+    WriteAll(path, lines);
+    ExtendedInputs stock;
+    stock.bVisible = true;
+    stock.nSeries = kStock;
+    stock.nResistors = 4;
+    stock.strStockFile = ToUtf8(path);
+    WriteExtendedInputs(m_profile, stock, {});
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ExpectMessageBox("検索が大きすぎるため、メモリが足りません\n抵抗数を減らすか、範囲を狭めてください");
+    Calculate(frame, {kSeries, "1234", IDC_E24, "1.0"});
+    EXPECT_EQ(View(frame).GetItemCount(), 0);
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "終了");
+
+    // The window goes on, and its inputs are stored as it closes.
+    ToggleExtendedBar(frame);
+    Calculate(frame, {kSeries, "5k", IDC_E24, "1.0"});
+    EXPECT_GT(View(frame).GetItemCount(), 0);
+    CloseApp();
+    EXPECT_EQ(ReadExtendedInputs(m_profile).strStockFile, ToUtf8(path));
+    EXPECT_EQ(ReadExtendedInputs(m_profile).nResistors, 4);
+}
