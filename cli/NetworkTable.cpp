@@ -26,21 +26,6 @@ std::size_t Columns(const std::string& text)
 
 }  // namespace
 
-std::string ResistorCell(double ohms)
-{
-    const double scaled = ohms >= 1e6 ? ohms * 0.000001 : ohms >= 1e3 ? ohms * 0.001 : ohms;
-    std::string text = Eng(scaled < 10.0 ? "%.2f" : scaled < 100.0 ? "%.1f" : "%.0f", ohms);
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-        const char suffix = text.back() == 'k' || text.back() == 'M' ? text.back() : '\0';
-        if (suffix) text.pop_back();
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-        if (suffix) text += suffix;
-    }
-    return text;
-}
-
 std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
 {
     int resistors = 1;

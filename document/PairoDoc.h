@@ -42,6 +42,9 @@ public:
     // answers stand in the search's order until SetExtendedOrder. From here until the
     // next base run the document holds extended answers.
     void RunExtendedCalc(const CValueSet& values, const CNetworkQuery& query, bool bTolerance);
+    // The same for a search that ran elsewhere (on another thread): its outcome and answers.
+    void SetExtendedResult(const CNetworkQuery& query, bool bTolerance, int outcome,
+                           std::vector<CNetworkAnswer> answers);
     // Puts the extended answers in a new order (indices into the search's order) and
     // tells the views.
     void SetExtendedOrder(std::vector<int> order);

@@ -16,13 +16,21 @@ bool CPairoDoc::GetSaveFileType(std::string& filterName, std::string& filterExt)
 
 void CPairoDoc::RunExtendedCalc(const CValueSet& values, const CNetworkQuery& query, bool bTolerance)
 {
+    std::vector<CNetworkAnswer> answers;
+    const int outcome = SearchNetworks(values, query, answers);
+    SetExtendedResult(query, bTolerance, outcome, std::move(answers));
+}
+
+void CPairoDoc::SetExtendedResult(const CNetworkQuery& query, bool bTolerance, int outcome,
+                                  std::vector<CNetworkAnswer> answers)
+{
     // The base calculator's answers are not the table's any more.
     delete m_pCalc;
     m_pCalc = nullptr;
     m_bExtended = true;
     m_extQuery = query;
     m_bExtTolerance = bTolerance;
-    const int outcome = SearchNetworks(values, query, m_extAnswers);
+    m_extAnswers = std::move(answers);
     m_extRows = m_extAnswers;
     UpdateAllViews(nullptr, kExtHintFirst + outcome, &m_extRows);
 }

@@ -13,12 +13,17 @@ namespace {
 // of the last place at most.
 constexpr double kWindowMargin = 1e-12;
 
+// The stop flag of a search that nobody holds.
+const std::atomic<bool> kNeverStopped{false};
+
 } // namespace
 
 CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, double target,
-                       double searchTarget)
+                       double searchTarget, CSearchControl* control)
     : m_values(values)
     , m_query(query)
+    , m_pControl(control)
+    , m_pStop(control != nullptr ? &control->m_bStop : &kNeverStopped)
     , m_dTarget(target)
     , m_dSearchTarget(searchTarget)
     , m_dVref(query.m_eKind == ETargetKind::NonInverting ? query.m_dVref : 0.0)
@@ -48,6 +53,13 @@ CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, doub
         if (down != byDigits.end())
             m_decadeDown[i] = down->second;
     }
+}
+
+void CCollector::Progress(int done, int total)
+{
+    // A stopped search ends its shapes at once; they do not count as searched.
+    if (m_pControl != nullptr && total > 0 && !Stopped())
+        m_pControl->m_nPermille.store(static_cast<int>(1000LL * done / total), std::memory_order_relaxed);
 }
 
 void CCollector::SetBound(double bound)

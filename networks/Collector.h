@@ -4,6 +4,7 @@
 #include "networks/NetworkSearch.h"
 
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 // Thrown by Offer when every answer within the limit is asked for and there are more than
@@ -15,12 +16,17 @@ public:
     // `target` is the value the answers are measured against (ohms, ratio, gain or output
     // voltage); `searchTarget` the one the search windows are on (the gain with a Vref).
     CCollector(const CValueSet& values, const CNetworkQuery& query, double target,
-               double searchTarget);
+               double searchTarget, CSearchControl* control = nullptr);
 
     // Within the bound, the values the search still looks for: a window on the search
-    // target, a little wider than the bound so that no rounding can lose a network.
-    double Low() const { return m_dLow; }
-    double High() const { return m_dHigh; }
+    // target, a little wider than the bound so that no rounding can lose a network. Once
+    // the search is asked to stop the window is empty, so that every loop of the search
+    // ends at its next test.
+    double Low() const { return Stopped() ? std::numeric_limits<double>::infinity() : m_dLow; }
+    double High() const { return Stopped() ? -std::numeric_limits<double>::infinity() : m_dHigh; }
+    bool Stopped() const { return m_pStop->load(std::memory_order_relaxed); }
+    // `done` of the search's `total` steps are behind it.
+    void Progress(int done, int total);
 
     // A network in its shape's order of resistors (indices into the value set). Throws
     // CTooManyAnswers.
@@ -60,6 +66,8 @@ private:
 
     const CValueSet& m_values;
     const CNetworkQuery& m_query;
+    CSearchControl* m_pControl;
+    const std::atomic<bool>* m_pStop;  // the control's flag, or one never raised
     double m_dTarget;
     double m_dSearchTarget;
     double m_dVref;

@@ -49,7 +49,7 @@ int CheckQuery(const CNetworkQuery& q, double& target, double& searchTarget)
 } // namespace
 
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
-                   std::vector<CNetworkAnswer>& answers)
+                   std::vector<CNetworkAnswer>& answers, CSearchControl* control)
 {
     answers.clear();
     double target = 0.0, searchTarget = 0.0;
@@ -58,7 +58,7 @@ int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
         return check;
     if (SearchSize(values.m_values.size(), query).TooLarge())
         return NET_TOO_LARGE;
-    CCollector collector(values, query, target, searchTarget);
+    CCollector collector(values, query, target, searchTarget, control);
     try {
         if (query.m_eKind == ETargetKind::Resistance)
             SearchResistance(values, query, collector);
@@ -67,6 +67,8 @@ int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
     } catch (const CTooManyAnswers&) {
         return NET_TOO_MANY;
     }
+    if (collector.Stopped())
+        return NET_STOPPED;
     collector.Finish(answers);
     return answers.empty() ? NET_NONE : NET_FOUND;
 }

@@ -3,6 +3,7 @@
 #include "networks/ValueSet.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +30,14 @@ enum {
     NET_TOO_LARGE = 7,        // refused before it starts: it would need more memory than
                               // SEARCH_MEMORY_LIMIT (SearchSize tells how much)
     NET_TOO_MANY = 8,         // with m_nBest 0, more than SEARCH_MAX_LISTED answers
+    NET_STOPPED = 9,          // stopped from another thread before it ended
+};
+
+// Another thread's hold on a running search: it may ask the search to stop, and read how
+// far it has come. A stopped search ends within moments, with NET_STOPPED and no answers.
+struct CSearchControl {
+    std::atomic<bool> m_bStop{false};
+    std::atomic<int> m_nPermille{0};  // the share of the search's shapes done, 0 to 1000
 };
 
 // The most memory a search may take for its tables of value pairs, and the most answers
@@ -89,7 +98,7 @@ CSearchSize SearchSize(std::size_t valueCount, const CNetworkQuery& query);
 // nothing (NET_NONE). A search too large for SEARCH_MEMORY_LIMIT gives NET_TOO_LARGE after
 // the checks of its target and before it takes any memory.
 int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
-                   std::vector<CNetworkAnswer>& answers);
+                   std::vector<CNetworkAnswer>& answers, CSearchControl* control = nullptr);
 
 // The shape table. Resistance shapes come first, then the divider's nine pairs of legs
 // (Ri, Ro), then the nine of the gains (Ri, Rf); each leg is one resistor, two in series

@@ -61,11 +61,13 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
 
 // Searches the first leg x against the other leg y where the shape is allowed.
 template <ETargetKind K>
-void SearchPair(const CLegList& x, const CLegList& y, const CNetworkQuery& query, CCollector& collector)
+void SearchPair(int& done, int total, const CLegList& x, const CLegList& y, const CNetworkQuery& query,
+                CCollector& collector)
 {
     const int shape = LegShape(query.m_eKind, x.m_nLeg, y.m_nLeg);
     if (ShapeWanted(query, shape))
         SearchLegs<K>(x, y, shape, collector);
+    collector.Progress(++done, total);
 }
 
 // Every pair of legs, with no more pair lists held at once than the shapes need: one with
@@ -73,24 +75,27 @@ void SearchPair(const CLegList& x, const CLegList& y, const CNetworkQuery& query
 template <ETargetKind K>
 void SearchKind(const CValueSet& values, const CNetworkQuery& query, CCollector& collector)
 {
+    // The progress counts the pairs of leg lists searched: one, or nine with pair legs.
+    int done = 0;
+    const int total = query.m_nMaxResistors < 3 ? 1 : 9;
     CLegList single;
     for (std::uint32_t i = 0; i < values.m_values.size(); ++i)
         single.m_pairs.push_back({values.m_values[i].m_dOhms, i, i});
-    SearchPair<K>(single, single, query, collector);
+    SearchPair<K>(done, total, single, single, query, collector);
     if (query.m_nMaxResistors < 3)
         return;
     CLegList series{NET_LEG_SERIES, MakePairList(values, false)};
-    SearchPair<K>(series, single, query, collector);
-    SearchPair<K>(single, series, query, collector);
-    SearchPair<K>(series, series, query, collector);
+    SearchPair<K>(done, total, series, single, query, collector);
+    SearchPair<K>(done, total, single, series, query, collector);
+    SearchPair<K>(done, total, series, series, query, collector);
     if (query.m_nMaxResistors < 4)
         series.m_pairs = std::vector<CPair>();
     const CLegList parallel{NET_LEG_PARALLEL, MakePairList(values, true)};
-    SearchPair<K>(parallel, single, query, collector);
-    SearchPair<K>(single, parallel, query, collector);
-    SearchPair<K>(parallel, parallel, query, collector);
-    SearchPair<K>(series, parallel, query, collector);
-    SearchPair<K>(parallel, series, query, collector);
+    SearchPair<K>(done, total, parallel, single, query, collector);
+    SearchPair<K>(done, total, single, parallel, query, collector);
+    SearchPair<K>(done, total, parallel, parallel, query, collector);
+    SearchPair<K>(done, total, series, parallel, query, collector);
+    SearchPair<K>(done, total, parallel, series, query, collector);
 }
 
 } // namespace

@@ -32,6 +32,17 @@ enum : unsigned {
     IDC_EXT_STOCK_NAME = 1019,
     IDC_EXT_WORST_CASE = 1020,
 
+    // Texts of the extended search's run and of its refusals.
+    IDS_EXECUTE = 2000,          // the execute button while no search runs
+    IDS_STOP = 2001,             // the same button while one runs
+    IDS_SEARCHING = 2002,
+    IDS_SEARCHING_PERCENT = 2003,
+    IDS_SEARCH_STOPPED = 2004,
+    IDS_SEARCH_TOO_LARGE = 2005,
+    IDS_BAD_BAR_VALUE = 2006,    // a bar's field and its text
+    IDS_BAD_BAR_RANGE = 2007,    // the range's two texts
+    IDS_VREF_UNUSED = 2009,      // why Vref is disabled
+
     ID_VIEW_OPERATE_BAR = 59396,
     ID_VIEW_EXTENDED_BAR = 59397,
     ID_INDICATOR_FOUND = 61204,

@@ -29,6 +29,7 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI<CFrameWnd>(ID_VIEW_EXTENDED_BAR, &CFrameWnd::OnUpdateControlBarMenu);
     MapCommand(IDC_EXT_STOCK, &CMainFrame::OnChooseStockFile);
     MapUpdateCommandUI(IDC_EXECUTE, &CMainFrame::OnUpdateExecute);
+    MapUpdateCommandUI(IDC_EXT_VREF, &CMainFrame::OnUpdateVref);
     MapUpdateCommandUI(ID_INDICATOR_FOUND, &CMainFrame::OnUpdateIndicatorFound);
     MapCommand<CFrameWnd>(ID_HELP_FINDER, &CFrameWnd::OnHelpFinder);
     MapCommand<CFrameWnd>(ID_DEFAULT_HELP, &CFrameWnd::OnHelpFinder);

@@ -38,6 +38,8 @@ protected:
 
 private:
     void OnUpdateExecute(CCmdUI* pCmdUI);
+    // Vref counts with the non-inverting pattern only; otherwise its tooltip says so.
+    void OnUpdateVref(CCmdUI* pCmdUI);
     void OnUpdateIndicatorFound(CCmdUI* pCmdUI);
     void RestoreInputs();
     void SaveInputs();

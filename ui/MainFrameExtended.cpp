@@ -8,6 +8,7 @@
 #include "platform/ui/WinApp.h"
 #include "resources/Resource.h"
 #include "settings/SettingsKeys.h"
+#include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ExtendedTable.h"
 
 #include <QApplication>
@@ -18,6 +19,16 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
+
+void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
+{
+    const auto* calcType = m_wndOperateBar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE);
+    const bool applies = calcType != nullptr && VrefApplies(calcType->GetCurSel());
+    pCmdUI->Enable(applies);
+    if (CWnd* vref = m_wndExtendedBar.GetDlgItem(IDC_EXT_VREF))
+        vref->GetWidget()->setToolTip(ToQString(
+            applies ? AfxExtractSubString(AfxLoadString(IDC_EXT_VREF), 1) : AfxLoadString(IDS_VREF_UNUSED)));
+}
 
 bool CMainFrame::CreateExtendedBar()
 {

@@ -4,8 +4,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
+#include "ui/ExtendedSearchJob.h"
 #include "ui/MainFrame.h"
 #include "ui/logic/ViewText.h"
+
+#include <QShortcut>
+#include <QTimer>
 
 namespace {
 constexpr int kColumnCount = 4;
@@ -20,7 +24,12 @@ CPairoView::CPairoView()
     MapCommandEx(ID_EDIT_COPY, &CPairoView::OnEditCopy);
 }
 
-CPairoView::~CPairoView() = default;
+// A search still running is stopped; its thread ends before the view goes.
+CPairoView::~CPairoView()
+{
+    if (m_pStopKey)
+        delete m_pStopKey.data();
+}
 
 CPairoDoc* CPairoView::GetDocument() const
 {

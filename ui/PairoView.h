@@ -4,11 +4,19 @@
 #include "platform/ui/ListView.h"
 #include "ui/logic/ExtendedTable.h"
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CAnswerList;
+class CExtendedSearchJob;
+class QShortcut;
+class QTimer;
+struct CValueSource;
 class CMainFrame;
 class CPairoDoc;
 struct ExtendedInputs;
@@ -37,6 +45,9 @@ public:
     // Sort direction shown in the captions: +1 ascending, -1 descending.
     int m_nSortDir = 1;
 
+    // An extended search runs on its own thread.
+    bool IsSearching() const;
+
 protected:
     void OnExecute();
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
@@ -58,12 +69,30 @@ private:
     void ShowBaseColumns();
     void ShowExtendedColumns(std::vector<CExtColumn> columns);
     void RefreshExtendedHeaders();
+    void FitExtendedColumns();
     void OnExtendedColumnClick(int column);
     void RemoveAllColumns();
-    // "終了" in the message pane and the caret back in the target box.
-    void EndOutcome();
+    // The extended search on its own thread: started, polled, stopped, replaced.
+    void StartExtendedSearch(CValueSource source, const CNetworkQuery& query, bool bTolerance);
+    void PollExtendedSearch();
+    void FinishExtendedSearch(CExtendedSearchJob& job);
+    // Esc and 中止: the search ends, the table stays empty.
+    void StopExtendedSearch();
+    // The running search is let go (stopped, its thread left to end by itself).
+    void RetireExtendedSearch();
+    // The execute button's text, the Esc key and the status bar while a search runs.
+    void ShowSearching(bool bSearching);
+
+    // "終了" (or `status`) in the message pane and the caret back in the target box.
+    void EndOutcome(std::string_view status = {});
 
     bool m_bExtendedTable = false;     // the columns are the extended search's
     std::vector<CExtColumn> m_extColumns;
     int m_nExtSortColumn = 0;
+
+    std::unique_ptr<CExtendedSearchJob> m_pSearch;
+    std::vector<std::unique_ptr<CExtendedSearchJob>> m_retiredSearches;  // stopped, still ending
+    bool m_bSearchTolerance = false;
+    std::unique_ptr<QTimer> m_pSearchPoll;
+    QPointer<QShortcut> m_pStopKey;  // Esc, on the main window, which owns it
 };

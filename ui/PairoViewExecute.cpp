@@ -21,6 +21,13 @@ void CPairoView::OnExecute()
     if (doc == nullptr || frame == nullptr)
         return;
     CDialogBar& bar = frame->m_wndOperateBar;
+    const CWnd* button = bar.GetDlgItem(IDC_EXECUTE);
+    if (ExecuteActionOf(IsSearching(), button != nullptr && CWnd::GetFocus() == button) == EExecuteAction::Stop) {
+        StopExtendedSearch();
+        return;
+    }
+    // A search still running gives way to this run, whichever it is.
+    RetireExtendedSearch();
 
     // The emptied table, the empty count and the busy text show before the search starts.
     GetListCtrl().DeleteAllItems();

@@ -5,11 +5,13 @@
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/Strings.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
 #include "ui/MainFrame.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ViewText.h"
+#include "valuetext/ValueText.h"
 
 namespace {
 constexpr int kBaseColumnCount = 4;
@@ -22,13 +24,18 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
     const CExtendedRequest request =
         ReadExtendedRequest(bar, doc->m_nCalcType, doc->m_nSeries, doc->m_dTarget, doc->m_dErrLimit);
     std::optional<std::string> refusal;
-    CValueSet values;
-    if (request.m_eError == EExtendedInputError::NoStockFile) {
-        refusal = NoStockFileMessage();
-    } else if (request.m_eError == EExtendedInputError::BadInput) {
-        refusal = OutcomeMessage(CALC_CANNOT, doc->m_dTarget);
-    } else if (CFileError error; !LoadValueSet(request.m_source, values, error)) {
-        refusal = StockErrorMessage(error);
+    switch (request.m_eError) {
+    case EExtendedInputError::NoStockFile: refusal = NoStockFileMessage(); break;
+    case EExtendedInputError::BadInput: {
+        // The field by the name its tooltip gives it.
+        const std::string field = AfxExtractSubString(AfxLoadString(request.m_nBadControl), 1);
+        refusal = FormatText(AfxLoadString(IDS_BAD_BAR_VALUE), {field, request.m_strBadText});
+        break;
+    }
+    case EExtendedInputError::BadRange:
+        refusal = FormatText(AfxLoadString(IDS_BAD_BAR_RANGE), {request.m_strBadText, request.m_strBadOther});
+        break;
+    case EExtendedInputError::None: break;
     }
     if (refusal) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.
@@ -37,7 +44,7 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
         EndOutcome();
         return;
     }
-    doc->RunExtendedCalc(values, request.m_query, request.m_bTolerance);
+    StartExtendedSearch(request.m_source, request.m_query, request.m_bTolerance);
 }
 
 void CPairoView::OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>& rows)
@@ -62,6 +69,14 @@ void CPairoView::FillExtendedList(const std::vector<CNetworkAnswer>& rows)
 {
     FillRows(static_cast<int>(rows.size()),
              [&](int i) { return ExtendedCellTexts(rows[static_cast<std::size_t>(i)], m_extColumns); });
+    FitExtendedColumns();
+}
+
+void CPairoView::FitExtendedColumns()
+{
+    // Every cell whole; the table scrolls sideways where the window is narrower.
+    for (int i = 0; i < static_cast<int>(m_extColumns.size()); ++i)
+        GetListCtrl().SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void CPairoView::RemoveAllColumns()
@@ -87,8 +102,8 @@ void CPairoView::ShowExtendedColumns(std::vector<CExtColumn> columns)
     if (!m_bExtendedTable || columns != m_extColumns) {
         RemoveAllColumns();
         for (std::size_t i = 0; i < columns.size(); ++i)
-            GetListCtrl().InsertColumn(static_cast<int>(i), "", LVCFMT_LEFT, ExtendedColumnWidth(columns[i]),
-                                       static_cast<int>(i));
+            GetListCtrl().InsertColumn(static_cast<int>(i), "", IsNumberColumn(columns[i]) ? LVCFMT_RIGHT : LVCFMT_LEFT,
+                                       ExtendedColumnWidth(columns[i]), static_cast<int>(i));
     }
     m_extColumns = std::move(columns);
     m_bExtendedTable = true;
@@ -100,6 +115,7 @@ void CPairoView::RefreshExtendedHeaders()
     const std::vector<std::string> captions = ExtendedCaptions(m_extColumns, m_nExtSortColumn, m_nSortDir);
     for (std::size_t i = 0; i < captions.size(); ++i)
         GetListCtrl().SetColumnText(static_cast<int>(i), captions[i]);
+    FitExtendedColumns();
 }
 
 void CPairoView::OnExtendedColumnClick(int column)

@@ -35,10 +35,10 @@ void CPairoView::OnUpdate(CView*, long lHint, void* pHint)
     EndOutcome();
 }
 
-void CPairoView::EndOutcome()
+void CPairoView::EndOutcome(std::string_view status)
 {
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->m_wndStatusBar.SetWindowText("終了");
+        frame->m_wndStatusBar.SetWindowText(status.empty() ? std::string_view("終了") : status);
         // The caret goes back to the target box for the next entry.
         if (CWnd* targetBox = frame->m_wndOperateBar.GetDlgItem(IDC_TARGET))
             targetBox->SetFocus();

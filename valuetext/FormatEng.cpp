@@ -1,4 +1,5 @@
-// A value with its multiplier letter: "M", "k" or a blank in the same column.
+// A value with its multiplier letter: "M", "k" or a blank in the same column; a resistor
+// with its letter and the digits it has.
 #include "valuetext/ValueText.h"
 
 void FormatEng(std::string& out, const char* format, double value)
@@ -16,4 +17,22 @@ void FormatEng(std::string& out, const char* format, double value)
     }
     out = FormatText(format ? format : "", {scaled});
     out += suffix;
+}
+
+std::string ResistorCell(double ohms)
+{
+    const double scaled = ohms >= 1e6 ? ohms * 0.000001 : ohms >= 1e3 ? ohms * 0.001 : ohms;
+    std::string text;
+    FormatEng(text, scaled < 10.0 ? "%.2f" : scaled < 100.0 ? "%.1f" : "%.0f", ohms);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        const char suffix = text.back() == 'k' || text.back() == 'M' ? text.back() : '\0';
+        if (suffix) text.pop_back();
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        if (suffix) text += suffix;
+    }
+    return text;
 }

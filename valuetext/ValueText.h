@@ -46,6 +46,10 @@ void AppendFixed(std::string& out, std::string_view conversion, double value);
 // double argument (a null format counts as empty).
 void FormatEng(std::string& out, const char* format, double value);
 
+// A resistor as the tables write it: three significant digits with k or M, trailing
+// zeros dropped ("4.87k", "330", "1M", "10.2k").
+std::string ResistorCell(double ohms);
+
 // One argument of FormatText: a double (for "%f" conversions), an int ("%d") or a text ("%s").
 // A text argument refers to the caller's characters; they must outlive the FormatText call.
 class FormatArg {

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 CListCtrl::CListCtrl() = default;
 CListCtrl::~CListCtrl() = default;
 
@@ -59,6 +61,16 @@ std::string CListCtrl::GetColumnText(int nCol) const
 int CListCtrl::GetColumnWidth(int nCol) const
 {
     return GetListWidget() ? GetListWidget()->ColumnWidth(nCol) : 0;
+}
+
+bool CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    CListCtrlWidget* list = GetListWidget();
+    if (list == nullptr || nCol < 0 || nCol >= list->ColumnCount())
+        return false;
+    if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER)
+        cx = list->FittingColumnWidth(nCol, cx == LVSCW_AUTOSIZE_USEHEADER);
+    return list->SetColumnWidth(nCol, std::max(0, cx));
 }
 
 int CListCtrl::GetColumnCount() const

@@ -13,6 +13,13 @@ enum : int {
     LVCFMT_CENTER = 2,
 };
 
+// Widths that SetColumnWidth computes: the widest cell, or the widest of the cells and
+// the caption.
+enum : int {
+    LVSCW_AUTOSIZE = -1,
+    LVSCW_AUTOSIZE_USEHEADER = -2,
+};
+
 // List-view styles; the list is always in report mode, so they are accepted as given.
 enum : unsigned long {
     LVS_REPORT = 0x0001ul,
@@ -37,6 +44,8 @@ public:
     bool SetColumnText(int nCol, std::string_view heading);
     std::string GetColumnText(int nCol) const;
     int GetColumnWidth(int nCol) const;
+    // Pixels, or LVSCW_AUTOSIZE / LVSCW_AUTOSIZE_USEHEADER to fit the column's texts whole.
+    bool SetColumnWidth(int nCol, int cx);
     int GetColumnCount() const;
 
     // Inserts a row with the text of sub-item 0; returns its index (nItem past the end

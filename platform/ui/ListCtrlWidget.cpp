@@ -9,6 +9,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,10 +52,17 @@ private:
     CLook m_shown;
 };
 
+// The header, which also tells how wide a caption wants its section.
+class CListHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    using QHeaderView::sectionSizeFromContents;
+};
+
 } // namespace
 
 CListCtrlWidget::CListCtrlWidget(QWidget* parent)
-    : QAbstractScrollArea(parent), m_pHeader(new QHeaderView(Qt::Horizontal, this))
+    : QAbstractScrollArea(parent), m_pHeader(new CListHeader(Qt::Horizontal, this))
 {
     setVerticalScrollBar(new CListScrollBar(Qt::Vertical, this));
     m_pHeader->setObjectName("ListHeader");
@@ -136,6 +144,30 @@ QString CListCtrlWidget::ColumnText(int nCol) const
 int CListCtrlWidget::ColumnWidth(int nCol) const
 {
     return nCol >= 0 && nCol < ColumnCount() ? m_pHeader->sectionSize(nCol) : 0;
+}
+
+bool CListCtrlWidget::SetColumnWidth(int nCol, int width)
+{
+    if (nCol < 0 || nCol >= ColumnCount())
+        return false;
+    m_pHeader->resizeSection(nCol, std::max(0, width));
+    return true;
+}
+
+int CListCtrlWidget::FittingColumnWidth(int nCol, bool header) const
+{
+    if (nCol < 0 || nCol >= ColumnCount())
+        return 0;
+    // Measured in fractions of a pixel, as the ellipsis is decided, then rounded up.
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const Row& row : m_rows)
+        if (nCol < static_cast<int>(row.cells.size()))
+            widest = std::max(widest, metrics.horizontalAdvance(row.cells[static_cast<std::size_t>(nCol)]));
+    int width = static_cast<int>(std::ceil(widest)) + 2 * kCellMargin;
+    if (header)
+        width = std::max(width, static_cast<const CListHeader*>(m_pHeader)->sectionSizeFromContents(nCol).width());
+    return width;
 }
 
 int CListCtrlWidget::ColumnCount() const
@@ -228,6 +260,14 @@ QString CListCtrlWidget::ItemText(int nItem, int nSubItem) const
         return {};
     const std::vector<QString>& cells = m_rows[static_cast<std::size_t>(nItem)].cells;
     return nSubItem < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(nSubItem)] : QString();
+}
+
+QString CListCtrlWidget::ShownText(int nItem, int nSubItem) const
+{
+    const int width = ColumnWidth(nSubItem) - 2 * kCellMargin;
+    if (width <= 0)
+        return {};
+    return fontMetrics().elidedText(ItemText(nItem, nSubItem), Qt::ElideRight, width);
 }
 
 void CListCtrlWidget::DeleteAllItems()
@@ -351,7 +391,7 @@ void CListCtrlWidget::paintEvent(QPaintEvent* event)
             const bool highlighted = selected && c == 0;
             painter.setPen(pal.color(QPalette::Active, highlighted ? QPalette::HighlightedText : QPalette::Text));
             const QRect cell(x + kCellMargin, rowRect.top(), w - 2 * kCellMargin, rowHeight);
-            const QString text = fontMetrics().elidedText(row.cells[static_cast<std::size_t>(c)], Qt::ElideRight, cell.width());
+            const QString text = ShownText(i, c);
             painter.drawText(cell, int(m_align[static_cast<std::size_t>(c)] | Qt::AlignVCenter) | Qt::TextSingleLine, text);
         }
         if (focused && i == m_nFocus) {

@@ -24,11 +24,16 @@ public:
     bool SetColumnText(int nCol, const QString& heading);
     QString ColumnText(int nCol) const;
     int ColumnWidth(int nCol) const;
+    bool SetColumnWidth(int nCol, int width);
+    // The width that shows every cell of the column whole, and with `header` its caption.
+    int FittingColumnWidth(int nCol, bool header) const;
     int ColumnCount() const;
 
     int InsertItem(int nItem, const QString& text);
     bool SetItemText(int nItem, int nSubItem, const QString& text);
     QString ItemText(int nItem, int nSubItem) const;
+    // The cell's text as painted: cut with an ellipsis where the column is too narrow.
+    QString ShownText(int nItem, int nSubItem) const;
     int ItemCount() const { return static_cast<int>(m_rows.size()); }
     void DeleteAllItems();
 

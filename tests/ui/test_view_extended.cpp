@@ -147,8 +147,10 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
     ToggleExtendedBar(frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.GetMainWindow()));
     ChooseExtSeries(frame, kE96);
-    ChoosePattern(frame, kSeries);
-    TypeInto(TargetEdit(frame), "4.7k");
+    // The non-inverting pattern, for which Vref is enabled and takes its turn.
+    ChoosePattern(frame, kNonInverting);
+    TypeInto(TargetEdit(frame), "11");
+    Idle();
 
     const std::vector<std::string> order = {"IDC_EXT_SERIES",  "IDC_EXT_RESISTORS", "IDC_EXT_SHAPES",
                                             "IDC_EXT_TOLERANCE", "IDC_EXT_MIN",     "IDC_EXT_MAX",
@@ -183,6 +185,7 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
         frame.m_wndStatusBar.SetWindowText("");
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
+        WaitForSearch(frame);
         EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "終了") << order[i];
         EXPECT_TRUE(Doc(frame).m_bExtended) << order[i];
         EXPECT_GT(View(frame).GetItemCount(), 0) << order[i];
@@ -287,7 +290,7 @@ TEST_F(UiTest, CtrlCCopiesTheSelectedRowsOrAllAsTabSeparatedText)
     list->setFocus();
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(GetClipboardText(), "構成\tR1\t計算結果\t誤差\nR1\t4.700k\t4.700k\t+0.000 %\n");
+    EXPECT_EQ(GetClipboardText(), "構成\tR1\t計算結果\t誤差\nR1\t4.7k\t4.70000k\t+0.000 %\n");
 }
 
 TEST_F(UiTest, TheExtendedBarIsBuiltFromItsTemplateWithPromptsAndTooltips)

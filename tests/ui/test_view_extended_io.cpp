@@ -74,11 +74,9 @@ TEST_F(UiTest, TheExtendedTableHasPairoClisAnswersInItsOrder)
         const auto table = AllRows(frame);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             ExpectRowIsAnswer(records[i + 1], rows[i], i);
-            // The table shows them as the base table shows values.
+            // The table writes resistors as the command line's table does.
             EXPECT_EQ(table[i][0], records[i + 1][0]) << i;
-            std::string r1;
-            FormatEng(r1, "%.3f", Number(records[i + 1][1]));
-            EXPECT_EQ(table[i][1], r1) << i;
+            EXPECT_EQ(table[i][1], ResistorCell(Number(records[i + 1][1]))) << i;
         }
         EXPECT_EQ(frame.m_strFound, std::to_string(rows.size()) + " 組見つかりました。");
         CloseApp();
@@ -183,8 +181,8 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
     WriteAll(path, "# 在庫\n4k7\n10k, 1%\n");
     Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
     ASSERT_GE(View(frame).GetItemCount(), 1);
-    EXPECT_EQ(AllRows(frame)[0][1], "4.700k");
-    EXPECT_EQ(AllRows(frame)[0][2], "10.000k");
+    EXPECT_EQ(AllRows(frame)[0][1], "4.7k");
+    EXPECT_EQ(AllRows(frame)[0][2], "10k");
 
     // A file that is gone: its name, no line.
     QFile::remove(path);

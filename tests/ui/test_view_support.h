@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -105,9 +106,20 @@ inline void EnterCalculation(CMainFrame& frame, const Calculation& c)
     TypeInto(ErrLimitEdit(frame), c.limit);
 }
 
+// Until an extended search that runs on its own thread has shown its outcome.
+inline void WaitForSearch(CMainFrame& frame)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (View(frame).IsSearching() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(View(frame).IsSearching()) << "the search did not end within a minute";
+}
+
 inline void ClickExecute(CMainFrame& frame)
 {
     QTest::mouseClick(Button(frame, IDC_EXECUTE), Qt::LeftButton);
+    WaitForSearch(frame);
 }
 
 // Enter in the target box presses the bar's default button, "実行".
@@ -115,6 +127,7 @@ inline void PressEnter(CMainFrame& frame)
 {
     TargetEdit(frame)->setFocus();
     QTest::keyClick(TargetEdit(frame), Qt::Key_Return);
+    WaitForSearch(frame);
 }
 
 inline void Calculate(CMainFrame& frame, const Calculation& c)

@@ -1,10 +1,12 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "resources/Resource.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -40,15 +42,17 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
 {
     return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
            || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
-           || bar.bWorstCase || (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty());
+           || bar.bWorstCase || (VrefApplies(calcType) && !Trim(bar.strVref).empty());
 }
 
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit)
 {
     CExtendedRequest request;
-    auto bad = [&request] {
+    auto bad = [&request](unsigned control, std::string_view text) {
         request.m_eError = EExtendedInputError::BadInput;
+        request.m_nBadControl = control;
+        request.m_strBadText = Trim(text);
         return request;
     };
 
@@ -65,7 +69,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     if (!Trim(bar.strTolerance).empty()) {
         const std::optional<double> tolerance = ReadNumberWithUnit(bar.strTolerance, "%");
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
-            return bad();
+            return bad(IDC_EXT_TOLERANCE, bar.strTolerance);
         request.m_source.m_dTolerance = *tolerance;
     }
     request.m_bTolerance = request.m_source.m_dTolerance >= 0.0 || bar.bWorstCase;
@@ -75,17 +79,21 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> zero = ReadWholeNumber(Trim(bar.strMin));
         const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
-            return bad();
+            return bad(IDC_EXT_MIN, bar.strMin);
         request.m_source.m_range.m_dMin = *min;
     }
     if (!Trim(bar.strMax).empty()) {
         const std::optional<double> max = ReadResistorText(bar.strMax);
         if (!max || !(*max > 0.0))
-            return bad();
+            return bad(IDC_EXT_MAX, bar.strMax);
         request.m_source.m_range.m_dMax = *max;
     }
-    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax)
-        return bad();
+    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax) {
+        request.m_eError = EExtendedInputError::BadRange;
+        request.m_strBadText = Trim(bar.strMin);
+        request.m_strBadOther = Trim(bar.strMax);
+        return request;
+    }
 
     std::string_view rest = bar.strExclude;
     while (!rest.empty()) {
@@ -96,7 +104,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
             continue;
         const std::optional<double> value = ReadResistorText(piece);
         if (!value)
-            return bad();
+            return bad(IDC_EXT_EXCLUDE, piece);
         request.m_source.m_exclusions.push_back(*value);
     }
 
@@ -107,13 +115,23 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_nMaxResistors = bar.nResistors;
     query.m_bWorstCase = bar.bWorstCase;
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
-    if (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty()) {
+    if (VrefApplies(calcType) && !Trim(bar.strVref).empty()) {
         const std::optional<double> vref = ReadNumberWithUnit(bar.strVref, "Vv");
         if (!vref || !(*vref > 0.0))
-            return bad();
+            return bad(IDC_EXT_VREF, bar.strVref);
         query.m_dVref = *vref;
     }
     return request;
+}
+
+bool VrefApplies(int calcType)
+{
+    return calcType == CALC_TYPE_NONINVERTING;
+}
+
+EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton)
+{
+    return bSearching && bFromExecuteButton ? EExecuteAction::Stop : EExecuteAction::Run;
 }
 
 ETargetKind TargetKindOfPattern(int calcType)
@@ -161,3 +179,4 @@ std::string NoStockFileMessage()
 {
     return "在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください";
 }
+

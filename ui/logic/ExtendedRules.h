@@ -21,12 +21,18 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType);
 enum class EExtendedInputError {
     None,
     BadInput,     // a text of the bar that is not a value of its kind
+    BadRange,     // a range whose minimum lies above its maximum
     NoStockFile,  // 在庫リスト chosen without a file
 };
 
 // What one extended run searches, as read from the bar and the operation bar.
 struct CExtendedRequest {
     EExtendedInputError m_eError = EExtendedInputError::None;
+    // With BadInput the control whose text is at fault and that text (of 除外 the one
+    // value); with BadRange the minimum's and the maximum's texts.
+    unsigned m_nBadControl = 0;
+    std::string m_strBadText;
+    std::string m_strBadOther;
     CNetworkQuery m_query;
     CValueSource m_source;       // the values, as the command line also holds them
     bool m_bTolerance = false;   // the table shows the worst case (a tolerance or the filter)
@@ -39,6 +45,16 @@ struct CExtendedRequest {
 // the tolerance and "V" after Vref); blank texts ask for nothing.
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
+
+// Whether the bar's Vref counts: with the non-inverting pattern only (the target is then
+// the output voltage); otherwise the box is disabled.
+bool VrefApplies(int calcType);
+
+// What 実行 does while an extended search may be running. The button reads 中止 then:
+// pressed (by mouse, Space or Enter on it) it stops the search; 実行 from elsewhere
+// (Enter in a box of the bars) replaces the running search by a new run.
+enum class EExecuteAction { Run, Stop };
+EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton);
 
 // The extended target of a base pattern (直列 and 並列 are both a resistance), and the
 // shapes it searches: every shape, or with `patternOnly` the pattern's own chain.

@@ -69,6 +69,35 @@ int ExtendedColumnWidth(const CExtColumn& column)
     }
 }
 
+bool IsNumberColumn(const CExtColumn& column)
+{
+    return column.m_eKind != EExtColumn::Shape;
+}
+
+namespace {
+
+// Digits enough that the value's rounding stays below the error's last shown digit.
+constexpr int kValueDigits = 6;
+
+std::string ValueCell(double value)
+{
+    const double magnitude = std::fabs(value);
+    // The part FormatEng writes before its letter.
+    double scaled = value >= 1e6 ? magnitude * 1e-6 : value >= 1e3 ? magnitude * 1e-3 : magnitude;
+    int decimals = kValueDigits - 1;
+    for (; decimals > 0 && scaled >= 10.0; scaled /= 10.0)
+        --decimals;
+    for (; decimals < 12 && scaled > 0.0 && scaled < 1.0; scaled *= 10.0)
+        ++decimals;
+    std::string text;
+    FormatEng(text, FormatText("%%.%df", {decimals}).c_str(), value);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
 std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const std::vector<CExtColumn>& columns)
 {
     std::vector<std::string> cells;
@@ -78,12 +107,12 @@ std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const s
         case EExtColumn::Shape: text = ShapeText(answer); break;
         case EExtColumn::Resistor:
             if (column.m_nIndex < answer.m_nCount)
-                FormatEng(text, "%.3f", answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
+                text = ResistorCell(answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
             break;
-        case EExtColumn::Value: FormatEng(text, "%.3f", answer.m_dValue); break;
+        case EExtColumn::Value: text = ValueCell(answer.m_dValue); break;
         case EExtColumn::Error: text = FormatText("%+7.3f %%", {answer.m_dError}); break;
-        case EExtColumn::Min: FormatEng(text, "%.3f", answer.m_dMin); break;
-        case EExtColumn::Max: FormatEng(text, "%.3f", answer.m_dMax); break;
+        case EExtColumn::Min: text = ValueCell(answer.m_dMin); break;
+        case EExtColumn::Max: text = ValueCell(answer.m_dMax); break;
         case EExtColumn::WorstError: text = FormatText("%7.3f %%", {answer.m_dWorstError}); break;
         }
         cells.push_back(std::move(text));

@@ -26,11 +26,14 @@ int ExtendedDefaultSortColumn(const std::vector<CExtColumn>& columns);
 // Captions with "  ↑" (sortDir +1) or "  ↓" (sortDir -1) on column sortColumn.
 std::vector<std::string> ExtendedCaptions(const std::vector<CExtColumn>& columns, int sortColumn, int sortDir);
 // Pixels, so that the widest table (four resistors and a tolerance) fits a window of
-// about 830 pixels.
+// about 830 pixels; the table then fits each column to its texts.
 int ExtendedColumnWidth(const CExtColumn& column);
-// Values as the base table shows its calculated values (k/M, three decimals), resistors
-// too: E96 and E192 have three significant digits, which one decimal would cut (1.43k
-// and 1.40k both as "1.4k"). Errors with a sign and three decimals.
+// Numbers stand right-aligned, 構成 left.
+bool IsNumberColumn(const CExtColumn& column);
+// Resistors as the command line writes them (536, 22.6, 1.43k, 1M). 計算結果, 最小 and
+// 最大 with six significant digits, k/M for ohms: the error shows hundred-thousandths of
+// the target, so fewer digits could not show what the error says (1.23457k, 0.274983,
+// -10.0250). Errors with a sign and three decimals.
 std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const std::vector<CExtColumn>& columns);
 
 // The rows in the order of `column` (ascending for sortDir +1, descending otherwise),

@@ -1,6 +1,7 @@
 // The extended bar's rules: when the extended search runs, what it asks for, the order of
 // its rows after a caption click, its captions and cells, and the copied text.
 #include "engine/CombinationCalc.h"
+#include "resources/Resource.h"
 #include "ui/logic/CopyText.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ExtendedTable.h"
@@ -133,7 +134,7 @@ TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
         {With([](auto& b) { b.strMin = "-1"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strMin = "0"; }), EExtendedInputError::None},
         {With([](auto& b) { b.strMax = "0"; }), EExtendedInputError::BadInput},
-        {With([](auto& b) { b.strMin = "10k"; b.strMax = "1k"; }), EExtendedInputError::BadInput},
+        {With([](auto& b) { b.strMin = "10k"; b.strMax = "1k"; }), EExtendedInputError::BadRange},
         {With([](auto& b) { b.strExclude = "4k7, ten"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strVref = "0"; }), EExtendedInputError::BadInput},
         {With([](auto& b) { b.strVref = "1.2.3"; }), EExtendedInputError::BadInput},
@@ -144,6 +145,48 @@ TEST(ExtendedRules, TextsThatAreNoValueAndAStockListWithoutAFileAreRefused)
         EXPECT_EQ(ReadExtendedRequest(cases[i].bar, CALC_TYPE_NONINVERTING, 1004, 2.0, 1.0).m_eError,
                   cases[i].error)
             << i;
+}
+
+TEST(ExtendedRules, ARefusedTextIsNamedByItsFieldAndVrefCountsForTheNonInvertingPatternOnly)
+{
+    struct Case {
+        ExtendedInputs bar;
+        unsigned control;
+        const char* text;
+        const char* other;
+    };
+    const Case cases[] = {
+        {With([](auto& b) { b.strTolerance = " abc "; }), IDC_EXT_TOLERANCE, "abc", ""},
+        {With([](auto& b) { b.strMin = "10x"; }), IDC_EXT_MIN, "10x", ""},
+        {With([](auto& b) { b.strMax = "0"; }), IDC_EXT_MAX, "0", ""},
+        {With([](auto& b) { b.strExclude = "4k7, ten ,1k"; }), IDC_EXT_EXCLUDE, "ten", ""},
+        {With([](auto& b) { b.strVref = "1.2.3"; }), IDC_EXT_VREF, "1.2.3", ""},
+        {With([](auto& b) { b.strMin = "10k"; b.strMax = " 1k"; }), 0, "10k", "1k"},
+    };
+    for (const Case& c : cases) {
+        const CExtendedRequest r = ReadExtendedRequest(c.bar, CALC_TYPE_NONINVERTING, 1004, 2.0, 1.0);
+        EXPECT_EQ(r.m_nBadControl, c.control) << c.text;
+        EXPECT_EQ(r.m_strBadText, c.text);
+        EXPECT_EQ(r.m_strBadOther, c.other) << c.text;
+    }
+    // Another pattern reads no Vref, so a bad one is no error there.
+    const ExtendedInputs badVref = With([](auto& b) { b.strVref = "1.2.3"; });
+    EXPECT_EQ(ReadExtendedRequest(badVref, CALC_TYPE_SERIES, 1004, 2.0, 1.0).m_eError, EExtendedInputError::None);
+    for (int calcType : {int(CALC_TYPE_SERIES), int(CALC_TYPE_PARALLEL), int(CALC_TYPE_INVERTING), int(CALC_TYPE_DIVIDER), -1})
+        EXPECT_FALSE(VrefApplies(calcType)) << calcType;
+    EXPECT_TRUE(VrefApplies(CALC_TYPE_NONINVERTING));
+}
+
+TEST(ExtendedRules, TheButtonStopsARunningSearchAndEnterElsewhereReplacesIt)
+{
+    const struct { bool searching, fromButton; EExecuteAction action; } cases[] = {
+        {false, false, EExecuteAction::Run},
+        {false, true, EExecuteAction::Run},
+        {true, false, EExecuteAction::Run},
+        {true, true, EExecuteAction::Stop},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExecuteActionOf(c.searching, c.fromButton), c.action) << c.searching << c.fromButton;
 }
 
 TEST(ExtendedRules, OutcomesWithoutAnswersTakeTheBaseMessages)
@@ -175,12 +218,36 @@ TEST(ExtendedTable, ColumnsCaptionsAndCells)
 
     const CNetworkAnswer a = Answer(2, {4700.0, 330.0, 0, 0}, 5030.0, 0.6, 1.234);
     EXPECT_EQ(ExtendedCellTexts(a, ExtendedColumns(3, true)),
-              (std::vector<std::string>{ShapeText(a), "4.700k", "330.000 ", "", "5.030k", " +0.600 %", "4.980k", "5.080k",
+              (std::vector<std::string>{ShapeText(a), "4.7k", "330", "", "5.03000k", " +0.600 %", "4.97970k", "5.08030k",
                                         "  1.234 %"}));
     EXPECT_EQ(ResistorsUsed({a, Answer(1, {10.0, 0, 0, 0}, 10.0, 0.0)}), 2);
     // E96 values keep their third digit.
-    EXPECT_EQ(ExtendedCellTexts(Answer(1, {1430.0, 0, 0, 0}, 1430.0, 0.0), ExtendedColumns(1, false))[1], "1.430k");
+    EXPECT_EQ(ExtendedCellTexts(Answer(1, {1430.0, 0, 0, 0}, 1430.0, 0.0), ExtendedColumns(1, false))[1], "1.43k");
     EXPECT_EQ(ResistorsUsed({}), 1);
+}
+
+TEST(ExtendedTable, ValuesShowTheDigitsOfTheirErrorAndResistorsTheirOwn)
+{
+    // A value 0.001 % off its target differs from it in the last digit shown.
+    const struct { double value; const char* text; } values[] = {
+        {1234.56, "1.23456k"}, {1000.01, "1.00001k"}, {12345.6, "12.3456k"}, {123456.0, "123.456k"},
+        {2.5e6, "2.50000M"}, {536.0, "536.000"}, {22.6, "22.6000"}, {0.274983, "0.274983"},
+        {0.0123456, "0.0123456"}, {-10.025, "-10.0250"}, {4.7, "4.70000"},
+    };
+    const std::vector<CExtColumn> columns = {{EExtColumn::Value}, {EExtColumn::Min}, {EExtColumn::Max}};
+    for (const auto& c : values) {
+        CNetworkAnswer a = Answer(1, {100.0, 0, 0, 0}, c.value, 0.0);
+        a.m_dMin = a.m_dMax = c.value;
+        EXPECT_EQ(ExtendedCellTexts(a, columns), (std::vector<std::string>{c.text, c.text, c.text})) << c.value;
+    }
+    const struct { double ohms; const char* text; } resistors[] = {
+        {536.0, "536"}, {22.6, "22.6"}, {1430.0, "1.43k"}, {1e6, "1M"}, {12000.0, "12k"}, {4.99, "4.99"},
+    };
+    for (const auto& c : resistors)
+        EXPECT_EQ(ExtendedCellTexts(Answer(1, {c.ohms, 0, 0, 0}, c.ohms, 0.0), ExtendedColumns(1, false))[1], c.text);
+    EXPECT_FALSE(IsNumberColumn({EExtColumn::Shape}));
+    EXPECT_TRUE(IsNumberColumn({EExtColumn::Resistor, 3}));
+    EXPECT_TRUE(IsNumberColumn({EExtColumn::WorstError}));
 }
 
 TEST(ExtendedTable, ACaptionClickOrdersTheRowsAscendingThenDescending)
