@@ -1,5 +1,6 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/ui/DialogPlace.h"
 #include "platform/ui/MessageBoxWidget.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WindowRules.h"
@@ -14,6 +15,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTreeView>
 #include <QWidget>
 
@@ -121,6 +123,13 @@ void CFileDialog::FitColumns()
     if (const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
+}
+
+void CFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnOwner(this);
 }
 
 std::optional<std::string> DoOpenFileDialog(QWidget* parent, const std::string& title,

@@ -18,6 +18,9 @@ public:
     // The file list's columns: name, size, type, date.
     enum Column { kName, kSize, kType, kDate };
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FitColumns();
 };

@@ -30,7 +30,7 @@ void CSaveFileDialog::accept()
             const QString question =
                 QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                     .arg(chosen.fileName());
-            QMessageBox box(QMessageBox::Warning, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+            CModalMessageBox box(QMessageBox::Warning, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
             box.setWindowFlags(ModalFrameFlags());
             box.setDefaultButton(QMessageBox::No);
             if (box.exec() != QMessageBox::Yes)
