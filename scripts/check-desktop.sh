@@ -79,6 +79,21 @@ after=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 check "Shift+F10 in the target box opens its edit menu" $(( after <= before )) "visible windows $before, then $after"
 xdotool key Escape
 
+# Near the right edge, the extended bar grows the window to its width, moved left to
+# stay on the screen; hidden again, the window comes back to where it was.
+xdotool windowmove --sync "$window" 850 100
+sleep 0.3
+read -r x0 y0 w0 h0 < <(frame_of "$window")
+xdotool windowfocus --sync "$window"
+xdotool key alt+v; sleep 0.3; xdotool key e; sleep 0.7
+read -r x1 y1 w1 h1 < <(frame_of "$window")
+check "the extended bar keeps the window on the screen" $(( x1 + w1 > 1280 || x1 >= x0 || w1 < 760 )) \
+    "before $x0,$y0 ${w0}x$h0, with the bar $x1,$y1 ${w1}x$h1"
+xdotool key alt+v; sleep 0.3; xdotool key e; sleep 0.7
+read -r x2 y2 w2 h2 < <(frame_of "$window")
+check "hiding the extended bar gives the place and size back" $(( x2 != x0 || y2 != y0 || w2 != w0 || h2 != h0 )) \
+    "before $x0,$y0 ${w0}x$h0, after $x2,$y2 ${w2}x$h2"
+
 [ "$failed" -eq 0 ] || exit 1
 '
 echo "desktop checks passed"
