@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   coinor-libcbc-dev
   fonts-noto-cjk
-  xvfb xauth imagemagick openbox desktop-file-utils xdotool
+  xvfb xauth imagemagick openbox desktop-file-utils xdotool x11-utils
   dpkg-dev file lintian man-db bash-completion
   python3 python3-jsonschema
 )

@@ -4,6 +4,7 @@
 #   shoot_setup DEFAULT_PNG [BUILD_DIR] [OUTPUT_PNG]   sets $pairo, $out and $work;
 #                                                      the settings go to $work/config
 #   shoot_run SCREEN BODY                              runs BODY once the window is up
+#   desk_run SCREEN BODY                               the same, without naming a picture
 #
 # BODY is bash that sees $pid (the program), $window (its X window, when xdotool is
 # installed) and $OUT, and grabs the picture with ImageMagick's `import`.
@@ -23,6 +24,11 @@ shoot_setup() {
 }
 
 shoot_run() {
+    desk_run "$@"
+    echo "wrote $out"
+}
+
+desk_run() {
     local screen=$1 body=$2
     {
         cat <<'START'
@@ -56,5 +62,4 @@ END
     } > "$work/shoot.sh"
     PAIRO=$pairo OUT=$out XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 $screen -dpi 96 -nolisten tcp" bash "$work/shoot.sh"
-    echo "wrote $out"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test: the normal build,
+# the window's checks under a real X server with a window manager,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks
 # once each, the Debian package (built, checked, installed and removed again), and
 # bounded fuzzing runs of the number reader and writer, the stock-list reader and the
@@ -15,6 +16,9 @@ rm -rf build-test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== the window on a real X server (Xvfb and openbox)"
+bash scripts/check-desktop.sh build-test
 
 echo "== benchmarks (one short pass each)"
 for b in build-test/bench/bench_*; do

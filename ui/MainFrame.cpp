@@ -85,8 +85,9 @@ void CMainFrame::OnClose()
 {
     SaveInputs();
     CPoint topLeft;
+    // The base window's place: where showing the extended bar moved it is not stored.
     if (GetNormalPosition(topLeft))
-        WriteWindowPos(Profile(), {topLeft.x, topLeft.y});
+        WriteWindowPos(Profile(), {topLeft.x - m_extShift.x(), topLeft.y - m_extShift.y()});
     // Lost inputs and history must not go unnoticed; the window closes all the same.
     if (!Profile().Flush())
         AfxMessageBox("設定を保存できませんでした。\n" + Profile().GetLocation(), MB_OK);

@@ -5,6 +5,7 @@
 #include "platform/ui/StatusBar.h"
 #include "settings/ExtendedInputs.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -35,6 +36,7 @@ public:
 protected:
     int OnCreate(CREATESTRUCT& cs) override;
     void OnClose() override;
+    void OnFrameFitted() override;
 
 private:
     void OnUpdateExecute(CCmdUI* pCmdUI);
@@ -48,13 +50,19 @@ private:
     bool OnExtendedBarCheck(unsigned nID);
     void OnChooseStockFile();
     void ShowStockFileName(const std::string& path);
-    // The window grows by the bar's height and to the extended table's width, as far as
-    // the screen allows, while the bar shows; the growth goes again when it hides.
+    // The window grows by the bar's height and what the table lacks of its rows, and to
+    // the extended table's width, as far as the screen allows, while the bar shows; it
+    // moves left or up as far as it must to stay on the screen. Growth and move go again
+    // when the bar hides. ExtendedGrowth is the bar's height and the table's width.
     QSize ExtendedGrowth(const QRect& window) const;
-    void ResizeForExtendedBar(bool bShown, QSize before, QSize growth);
+    // What the table's height lacks of the rows it shows at least with the bar.
+    int TableRowsShortfall() const;
+    // `before` is the frame's top left with the inner size, as before the toggle.
+    void ResizeForExtendedBar(bool bShown, QRect before, QSize growth);
 
     ExtendedInputs m_extAtStart;  // as read at start; unchanged values are not rewritten
     QSize m_extGrowth;            // what showing the bar added to the window
+    QPoint m_extShift;            // how far showing the bar moved the window
     std::string m_strStockFile;   // the chosen stock list, UTF-8
     IProfile& Profile() const;
 };

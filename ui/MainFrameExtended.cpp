@@ -4,8 +4,10 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/ListCtrlWidget.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowRules.h"
 #include "resources/Resource.h"
 #include "settings/SettingsKeys.h"
 #include "ui/logic/ExtendedRules.h"
@@ -14,11 +16,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolBar>
+#include <QWindow>
 
 void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
 {
@@ -29,6 +34,52 @@ void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
         vref->GetWidget()->setToolTip(ToQString(
             applies ? AfxExtractSubString(AfxLoadString(IDC_EXT_VREF), 1) : AfxLoadString(IDS_VREF_UNUSED)));
 }
+
+namespace {
+
+// The rows that the table shows at least while the bar is shown, where the screen has room.
+constexpr int kExtendedTableRows = 10;
+
+CWindowArea AreaOf(const QRect& r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QMargins FrameOf(const QWidget* main)
+{
+    const QWindow* window = main->windowHandle();
+    return window != nullptr ? window->frameMargins() : QMargins();
+}
+
+QRect ScreenRoom(const QRect& window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The height of a list's header, whether or not it has its columns yet (a window being
+// created has none): a caption's size as the style draws it.
+int HeaderHeight(const QHeaderView* header)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = QStringLiteral("計算結果");
+    const QSize caption = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return std::max(header->sizeHint().height(), caption.height());
+}
+
+// The window's frame grown by `growth` where it stands, and moved, left or up, only as
+// far as it must to stay on the screen.
+CWindowArea GrownPlace(const QRect& frame, QSize growth)
+{
+    const CWindowArea wanted = {frame.x(), frame.y(), frame.width() + growth.width(), frame.height() + growth.height()};
+    const QRect room = ScreenRoom(frame);
+    return room.isValid() ? FitWindowToArea(wanted, AreaOf(room)) : wanted;
+}
+
+} // namespace
 
 bool CMainFrame::CreateExtendedBar()
 {
@@ -66,12 +117,20 @@ void CMainFrame::RestoreExtendedInputs(CREATESTRUCT& cs)
         worst->SetCheck(in.bWorstCase ? 1 : 0);
     if (!in.bVisible)
         return;
-    // The window is not framed yet: the size asked for is the whole window's.
-    m_extGrowth = ExtendedGrowth(QRect(cs.x, cs.y, cs.cx, cs.cy));
+    // The window is not framed yet: the size asked for is the whole window's. It grows
+    // from its stored place as the toggle grows it.
+    const QRect window(cs.x, cs.y, cs.cx, cs.cy);
+    // The table's rows wait for the frame (OnFrameFitted).
+    const CWindowArea place = GrownPlace(window, ExtendedGrowth(window));
+    m_extGrowth = {place.cx - cs.cx, place.cy - cs.cy};
+    m_extShift = {place.x - cs.x, place.y - cs.y};
     ShowControlBar(&m_wndExtendedBar, true);
-    cs.cx += m_extGrowth.width();
-    cs.cy += m_extGrowth.height();
+    cs.x = place.x;
+    cs.y = place.y;
+    cs.cx = place.cx;
+    cs.cy = place.cy;
     GetMainWindow()->resize(cs.cx, cs.cy);
+    GetMainWindow()->move(cs.x, cs.y);
 }
 
 ExtendedInputs CMainFrame::GetExtendedInputs() const
@@ -136,22 +195,47 @@ QSize CMainFrame::ExtendedGrowth(const QRect& window) const
     table += style->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int clientWidth = std::max(table, bar->sizeHint().width());
     const int frameWidth = std::max(0, window.width() - main->width());
-    int width = std::max(0, clientWidth + frameWidth - window.width());
-    int height = bar->sizeHint().height();
-
-    // As far as the screen allows, from where the window stands.
-    const QScreen* screen = QGuiApplication::screenAt(window.center());
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        const QRect room = screen->availableGeometry();
-        width = std::clamp(room.right() + 1 - window.right() - 1, 0, width);
-        height = std::clamp(room.bottom() + 1 - window.bottom() - 1, 0, height);
-    }
-    return {width, height};
+    const int width = std::max(0, clientWidth + frameWidth - window.width());
+    return {width, bar->sizeHint().height()};
 }
 
-void CMainFrame::ResizeForExtendedBar(bool bShown, QSize before, QSize growth)
+int CMainFrame::TableRowsShortfall() const
+{
+    // The view is the window's client before it is made the active one.
+    const auto* list = qobject_cast<const CListCtrlWidget*>(GetMainWindow()->centralWidget());
+    if (list == nullptr)
+        return 0;
+    // With room for the sideways scroll bar that a wide table may need; the header's
+    // height does not wait for its columns.
+    const int wanted =
+        kExtendedTableRows * list->RowHeight() + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = list->contentsRect().height() - HeaderHeight(list->Header());
+    return std::max(0, wanted - room);
+}
+
+void CMainFrame::OnFrameFitted()
+{
+    // At start the window grew for the bar before it had its frame; the table's rows
+    // are known only now.
+    QMainWindow* main = GetMainWindow();
+    if (!m_wndExtendedBar.IsBarVisible() || main == nullptr)
+        return;
+    if (QLayout* layout = main->layout())
+        layout->activate();
+    const int shortfall = TableRowsShortfall();
+    if (shortfall <= 0)
+        return;
+    const QRect frame = main->frameGeometry();
+    const CWindowArea place = GrownPlace(frame, {0, shortfall});
+    const QSize growth(place.cx - frame.width(), place.cy - frame.height());
+    const QPoint shift(place.x - frame.x(), place.y - frame.y());
+    m_extGrowth += growth;
+    m_extShift += shift;
+    main->resize(main->size() + growth);
+    main->move(main->pos() + shift);
+}
+
+void CMainFrame::ResizeForExtendedBar(bool bShown, QRect before, QSize growth)
 {
     QMainWindow* main = GetMainWindow();
     if (main == nullptr)
@@ -159,19 +243,28 @@ void CMainFrame::ResizeForExtendedBar(bool bShown, QSize before, QSize growth)
     // A maximised window keeps its size; the growth is not owed back then either.
     if (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
         m_extGrowth = {};
+        m_extShift = {};
         return;
     }
     // From the size before the toggle: the window may already have grown to its new
     // minimum when the bar showed.
     if (bShown) {
-        m_extGrowth = growth;
-        main->resize(before + m_extGrowth);
+        const QRect frame(before.topLeft(), before.size().grownBy(FrameOf(main)));
+        const CWindowArea place = GrownPlace(frame, growth);
+        m_extGrowth = {std::max(0, place.cx - frame.width()), std::max(0, place.cy - frame.height())};
+        m_extShift = QPoint(place.x, place.y) - frame.topLeft();
+        main->resize(before.size() + m_extGrowth);
+        if (!m_extShift.isNull())
+            main->move(main->pos() + m_extShift);
     } else {
         // The hidden bar's room leaves the window's minimum first.
         if (QLayout* layout = main->layout())
             layout->activate();
-        main->resize(before - m_extGrowth);
+        main->resize(before.size() - m_extGrowth);
+        if (!m_extShift.isNull())
+            main->move(main->pos() - m_extShift);
         m_extGrowth = {};
+        m_extShift = {};
     }
 }
 
@@ -180,8 +273,10 @@ bool CMainFrame::OnExtendedBarCheck(unsigned nID)
     QMainWindow* main = GetMainWindow();
     const bool show = !m_wndExtendedBar.IsBarVisible();
     // Measured while the bar is still hidden: a bar just shown is not laid out yet.
-    const QSize growth = show && main != nullptr ? ExtendedGrowth(main->frameGeometry()) : QSize();
-    const QSize before = main != nullptr ? main->size() : QSize();
+    const QSize growth =
+        show && main != nullptr ? ExtendedGrowth(main->frameGeometry()) + QSize(0, TableRowsShortfall()) : QSize();
+    // The frame's top left and the inner size.
+    const QRect before = main != nullptr ? QRect(main->pos(), main->size()) : QRect();
     if (!OnBarCheck(nID))
         return false;
     ResizeForExtendedBar(show, before, growth);

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ui/DialogPlace.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Strings.h"
@@ -10,10 +11,11 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QShowEvent>
 
 namespace {
 
-// Esc and the close box come to the dialog's IDCANCEL.
+// Esc and the close box come to the dialog's IDCANCEL; it opens centred on its owner.
 class CDialogWidget : public QDialog {
 public:
     CDialogWidget(CDialog* owner, QWidget* parent) : QDialog(parent), m_pOwner(owner) {}
@@ -23,6 +25,14 @@ public:
             m_pOwner->OnChildCommand(IDCANCEL);
         else
             QDialog::reject();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            CentreOnOwner(this);
     }
 
 private:

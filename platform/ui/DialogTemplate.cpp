@@ -85,22 +85,26 @@ protected:
 };
 
 // Shift+F10 asks a text box for its edit menu, as the menu key and a right click do.
+// In a combo box the keys reach the box, which holds the focus for its edit field, and
+// hands them to the field without its filters: the box is watched too.
 class CEditMenuKey : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit CEditMenuKey(QLineEdit* edit) : QObject(edit), m_pEdit(edit) {}
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
             return false;
-        auto* edit = static_cast<QLineEdit*>(watched);
-        const QPoint at = edit->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
-        QCoreApplication::sendEvent(edit, &request);
+        const QPoint at = m_pEdit->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, m_pEdit->mapToGlobal(at));
+        QCoreApplication::sendEvent(m_pEdit, &request);
         return true;
     }
+
+private:
+    QLineEdit* m_pEdit;
 };
 
 // The wheel turns a closed combo box only while it has the focus; otherwise it goes on
@@ -173,7 +177,9 @@ std::unique_ptr<CWnd> CreateCombo(const DialogItemResource& item, QWidget* paren
     combo->setEditable(editable);
     combo->installEventFilter(new CFocusedWheel(combo));
     if (editable) {
-        combo->lineEdit()->installEventFilter(new CEditMenuKey(combo->lineEdit()));
+        auto* menuKey = new CEditMenuKey(combo->lineEdit());
+        combo->lineEdit()->installEventFilter(menuKey);
+        combo->installEventFilter(menuKey);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         if (!(item.style & CBS_AUTOHSCROLL))

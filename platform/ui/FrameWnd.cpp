@@ -272,6 +272,7 @@ void CFrameWnd::FitFrameOnce()
         return;
     main->resize(m_cs.cx - m.left() - m.right(), m_cs.cy - m.top() - m.bottom());
     main->move(m_cs.x, m_cs.y);
+    OnFrameFitted();
 }
 
 void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)

@@ -102,6 +102,9 @@ public:
 
 protected:
     void RunAccelerator(unsigned nID);
+    // Called once, when the window has been framed and given its created size; its
+    // layout is then the one the user sees.
+    virtual void OnFrameFitted() {}
 
 private:
     friend class CFrameWindowWidget;

@@ -1,13 +1,14 @@
 #include "platform/ui/MessageBoxWidget.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ui/DialogPlace.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QMessageBox>
+#include <QShowEvent>
 
 QWidget* MessageBoxOwner()
 {
@@ -27,6 +28,13 @@ Qt::WindowFlags ModalFrameFlags()
            Qt::WindowCloseButtonHint;
 }
 
+void CModalMessageBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous())
+        CentreOnOwner(this);
+}
+
 int ShowMessageBoxWidget(std::string_view text, unsigned type, const std::string& caption)
 {
     QMessageBox::Icon icon = QMessageBox::Warning;
@@ -36,7 +44,7 @@ int ShowMessageBoxWidget(std::string_view text, unsigned type, const std::string
     case 0x40u: icon = QMessageBox::Information; break;
     default: break;
     }
-    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, MessageBoxOwner());
+    CModalMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, MessageBoxOwner());
     box.setObjectName(kMessageBoxName);
     box.setWindowFlags(ModalFrameFlags());
     box.setTextFormat(Qt::PlainText);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Qt>
+#include <QMessageBox>
 
 #include <string>
 #include <string_view>
@@ -12,6 +12,15 @@ class QWidget;
 QWidget* MessageBoxOwner();
 // A modal frame's caption: the title and only the close box, no minimise or maximise.
 Qt::WindowFlags ModalFrameFlags();
+
+// Qt's message box, opening centred on its owner's whole frame.
+class CModalMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
 
 // Shows `text` in a modal Qt message box (object name "AfxMessageBox") captioned
 // `caption`, owned by MessageBoxOwner() and centred on it; a box that names no icon gets

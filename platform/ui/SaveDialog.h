@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QFileDialog>
+#include "platform/ui/FileDialog.h"
 
-// The save dialog: Qt's own file dialog that refuses a name in a folder that does not
-// exist (it says so and stays open), lists the files in Japanese (sizes in KB, types,
-// dates of the Japanese locale), is wide enough for its four columns to show whole and
-// opens centred on its owner.
-class CSaveFileDialog : public QFileDialog {
+// The save dialog: the program's file dialog that refuses a name in a folder that does
+// not exist (it says so and stays open) and asks before it replaces a file.
+class CSaveFileDialog : public CFileDialog {
 public:
     CSaveFileDialog(QWidget* parent, const QString& caption);
 
     void accept() override;
-
-    // The file list's columns: name, size, type, date.
-    enum Column { kName, kSize, kType, kDate };
-
-private:
-    void FitColumns();
 };

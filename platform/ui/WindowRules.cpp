@@ -28,6 +28,13 @@ CWindowArea FitWindowToArea(CWindowArea wanted, CWindowArea area)
     return place;
 }
 
+CWindowArea CentreOnOwner(CWindowArea owner, int cx, int cy, CWindowArea area)
+{
+    // Halves rounded down on both sides, so that an odd difference leans up and left.
+    const CWindowArea centred = {owner.x + (owner.cx - cx) / 2, owner.y + (owner.cy - cy) / 2, cx, cy};
+    return FitWindowToArea(centred, area);
+}
+
 std::string MenuTextAsShown(std::string_view text)
 {
     std::string shown;

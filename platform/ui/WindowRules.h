@@ -34,3 +34,7 @@ std::string FileSizeText(long long bytes);
 // The type column of the save dialog's file list: "ファイル フォルダー" for a folder,
 // "<SUFFIX> ファイル" for a file with a suffix (in capitals), "ファイル" without one.
 std::string FileTypeText(bool isFolder, std::string_view suffix);
+
+// The place of a window `cx` by `cy` (frame included) centred on its owner's whole
+// frame, title bar and all, then kept inside the screen's free area.
+CWindowArea CentreOnOwner(CWindowArea owner, int cx, int cy, CWindowArea area);

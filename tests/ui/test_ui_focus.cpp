@@ -117,10 +117,18 @@ TEST_F(FocusTest, ShiftF10InATextBoxOpensItsEditMenu)
         const QStringList byMouse = openedMenu(&place);
         ASSERT_GE(byMouse.size(), 5) << box;
 
-        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
-        EXPECT_EQ(openedMenu(&place), byMouse) << box;
-        const QRect around(edit->mapToGlobal(QPoint(0, 0)), edit->size());
-        EXPECT_TRUE(around.contains(place.topLeft())) << box;
+        // The keys go to the widget with the focus, which for a combo box is the box.
+        for (bool toFocus : {false, true}) {
+            Frame().GetMainWindow()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Frame().GetMainWindow()));
+            edit->setFocus();
+            QWidget* receiver = toFocus ? QApplication::focusWidget() : edit;
+            ASSERT_NE(receiver, nullptr) << box;
+            QTest::keyClick(receiver, Qt::Key_F10, Qt::ShiftModifier);
+            EXPECT_EQ(openedMenu(&place), byMouse) << box << " " << receiver->metaObject()->className();
+            const QRect around(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+            EXPECT_TRUE(around.contains(place.topLeft())) << box;
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -234,6 +235,37 @@ TEST_F(UiTest, TheHelpTextNamesTheMenusAsTheyShow)
     ASSERT_EQ(named.size(), 5u);
     for (const std::string& name : named)
         EXPECT_NE(text.find("「" + MenuTextAsShown(name) + "」"), std::string::npos) << MenuTextAsShown(name);
+}
+
+TEST_F(UiTest, TheHelpTextNamesNoMenuOrBarOtherwiseThanItsMenuDoes)
+{
+    StartApp(&m_profile);
+    m_pApp->SetHelpFilePath(PAIRO_HELP_FILE);
+    Frame().SendCommand(ID_HELP_FINDER);
+    ASSERT_NE(m_pApp->GetHelpWindow(), nullptr);
+    const QString text = m_pApp->GetHelpWindow()->GetBrowser()->toPlainText();
+    const MenuResource* menu = FindMenuResource(IDR_MAINFRAME);
+    ASSERT_NE(menu, nullptr);
+    // A name without its key letter and dots: 「表示」 for 表示(V) is another text.
+    auto bare = [](const std::string& item) {
+        return QString::fromStdString(MenuTextAsShown(item)).remove(QRegularExpression(R"(\s*\(.\)(\.\.\.)?$)"));
+    };
+    QStringList others;
+    for (const MenuItemResource& popup : menu->items) {
+        others << "「" + bare(popup.text) + "」";
+        for (const MenuItemResource& item : popup.popup) {
+            if (item.text == nullptr)
+                continue;  // a separator
+            // Half-width kana written full width (オペレート バー for ｵﾍﾟﾚｰﾄ ﾊﾞｰ).
+            const QString name = bare(item.text);
+            const QString wide = name.normalized(QString::NormalizationForm_KC);
+            if (wide != name)
+                others << wide;
+        }
+    }
+    ASSERT_GE(others.size(), 5);
+    for (const QString& other : others)
+        EXPECT_FALSE(text.contains(other)) << other.toStdString();
 }
 
 TEST_F(UiTest, TheHelpFileIsNamedAfterTheProgramBesideIt)

@@ -43,6 +43,24 @@ TEST(WindowRules, AWindowFitsTheScreensFreeArea)
         EXPECT_EQ(FitWindowToArea(c.wanted, c.area), c.want) << c.wanted.x << "," << c.wanted.y;
 }
 
+TEST(WindowRules, ABoxStandsCentredOnItsOwnersWholeFrame)
+{
+    // The owner's frame: 510 by 300 at 50,50 (a 20 px title bar included); the screen 1280 by 1024.
+    const CWindowArea owner = {50, 50, 510, 300}, screen = {0, 0, 1280, 1024};
+    struct Case {
+        int cx, cy;
+        CWindowArea area, want;
+    };
+    const Case cases[] = {
+        {350, 185, screen, {130, 107, 350, 185}},     // the frames' centres meet
+        {231, 134, screen, {189, 133, 231, 134}},     // an odd difference leans up
+        {700, 440, screen, {0, 0, 700, 440}},         // larger than the owner: kept on the screen
+        {350, 185, {0, 150, 1280, 874}, {130, 150, 350, 185}},  // a panel above: pushed below it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentreOnOwner(owner, c.cx, c.cy, c.area), c.want) << c.cx << "x" << c.cy;
+}
+
 TEST(WindowRules, MenuTextsAsTheMenusShowThem)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,8 +1,9 @@
-// The save dialog itself: a folder that is not there, where it opens, the width of its
-// file list, and the list's texts in Japanese.
+// The file dialogs, to save and to open: a folder that is not there, where they open,
+// the width of their file lists, and the lists' texts in Japanese.
 #include "ui_fixture.h"
 
 #include "document/PairoDoc.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/SaveAs.h"
 #include "platform/ui/SaveDialog.h"
 #include "resources/Resource.h"
@@ -19,6 +20,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeView>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,18 @@ protected:
     {
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // the Save button
+    }
+    // The two file dialogs, each by its object name and what opens it.
+    struct Opener {
+        const char* name;
+        std::function<void()> open;
+    };
+    std::vector<Opener> BothDialogs()
+    {
+        return {{kSaveAsDialogName, [this] { Frame().SendCommand(ID_FILE_SAVE_AS); }},
+                {kOpenFileDialogName, [this] {
+                     DoOpenFileDialog(Frame().GetWidget(), "在庫リストを開く", {"テキスト ファイル (*.txt)"}, "");
+                 }}};
     }
     // Waits until the dialog's list shows `rows` entries of its folder.
     static QTreeView* LoadedList(QFileDialog* dialog, int rows)
@@ -82,34 +98,36 @@ TEST_F(SaveDialogTest, TheDialogOpensCentredOnTheMainWindowAndShowsItsColumnsWho
         file.write("12345");
     }
     ASSERT_TRUE(QDir(TempPath("")).mkdir("sub"));
-    QRect place;
-    std::vector<std::string> cut;  // the texts that do not fit their column
-    WhenModal(kSaveAsDialogName, [&](QWidget* w) {
-        auto* dialog = static_cast<QFileDialog*>(w);
-        place = dialog->frameGeometry();
-        QTreeView* view = LoadedList(dialog, 2);
-        ASSERT_NE(view, nullptr);
-        QAbstractItemModel* model = view->model();
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < model->rowCount(root); ++row)
-            for (int column = 0; column < 4; ++column) {
-                const QString text = model->index(row, column, root).data().toString();
-                // The text with the cell's margins and, in the name column, the icon.
-                const int room = view->columnWidth(column) - (column == 0 ? view->iconSize().width() + 8 : 8);
-                if (view->fontMetrics().horizontalAdvance(text) > room)
-                    cut.push_back(text.toStdString());
-            }
-        int total = 0;
-        for (int column = 0; column < 4; ++column)
-            total += view->columnWidth(column);
-        EXPECT_LE(total, view->viewport()->width());
-        dialog->reject();
-    });
-    Frame().SendCommand(ID_FILE_SAVE_AS);
-    const QPoint offset = place.center() - main->frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
-    EXPECT_TRUE(screen.contains(place));
-    EXPECT_TRUE(cut.empty()) << cut.front();
+    for (const Opener& opener : BothDialogs()) {
+        QRect place;
+        std::vector<std::string> cut;  // the texts that do not fit their column
+        WhenModal(opener.name, [&](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            place = dialog->frameGeometry();
+            QTreeView* view = LoadedList(dialog, 2);
+            ASSERT_NE(view, nullptr);
+            QAbstractItemModel* model = view->model();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < model->rowCount(root); ++row)
+                for (int column = 0; column < 4; ++column) {
+                    const QString text = model->index(row, column, root).data().toString();
+                    // The text with the cell's margins and, in the name column, the icon.
+                    const int room = view->columnWidth(column) - (column == 0 ? view->iconSize().width() + 8 : 8);
+                    if (view->fontMetrics().horizontalAdvance(text) > room)
+                        cut.push_back(text.toStdString());
+                }
+            int total = 0;
+            for (int column = 0; column < 4; ++column)
+                total += view->columnWidth(column);
+            EXPECT_LE(total, view->viewport()->width());
+            dialog->reject();
+        });
+        opener.open();
+        const QPoint offset = place.center() - main->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << opener.name << " " << offset.x() << "," << offset.y();
+        EXPECT_TRUE(screen.contains(place)) << opener.name;
+        EXPECT_TRUE(cut.empty()) << opener.name << " " << cut.front();
+    }
 }
 
 TEST_F(SaveDialogTest, TheFileListSpeaksJapanese)
@@ -122,29 +140,32 @@ TEST_F(SaveDialogTest, TheFileListSpeaksJapanese)
     ASSERT_TRUE(QDir(TempPath("")).mkdir("sub"));
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     const QString date = japanese.toString(QFileInfo(TempPath("a.txt")).lastModified(), QLocale::ShortFormat);
-    std::map<QString, QStringList> rows;
-    QLocale dialogLocale;
-    WhenModal(kSaveAsDialogName, [&](QWidget* w) {
-        auto* dialog = static_cast<QFileDialog*>(w);
-        dialogLocale = dialog->locale();
-        QTreeView* view = LoadedList(dialog, 2);
-        ASSERT_NE(view, nullptr);
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < view->model()->rowCount(root); ++row) {
-            QStringList cells;
-            for (int column = 1; column < 4; ++column)
-                cells << view->model()->index(row, column, root).data().toString();
-            rows[view->model()->index(row, 0, root).data().toString()] = cells;
-        }
-        dialog->reject();
-    });
-    Frame().SendCommand(ID_FILE_SAVE_AS);
-    EXPECT_EQ(dialogLocale.language(), QLocale::Japanese);
-    ASSERT_EQ(rows.count("a.txt"), 1u);
-    EXPECT_EQ(rows["a.txt"], QStringList({"1 KB", "TXT ファイル", date}));
-    ASSERT_EQ(rows.count("sub"), 1u);
-    EXPECT_EQ(rows["sub"][0], QString());
-    EXPECT_EQ(rows["sub"][1], QString("ファイル フォルダー"));
+    for (const Opener& opener : BothDialogs()) {
+        SCOPED_TRACE(opener.name);
+        std::map<QString, QStringList> rows;
+        QLocale dialogLocale;
+        WhenModal(opener.name, [&](QWidget* w) {
+            auto* dialog = static_cast<QFileDialog*>(w);
+            dialogLocale = dialog->locale();
+            QTreeView* view = LoadedList(dialog, 2);
+            ASSERT_NE(view, nullptr);
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                QStringList cells;
+                for (int column = 1; column < 4; ++column)
+                    cells << view->model()->index(row, column, root).data().toString();
+                rows[view->model()->index(row, 0, root).data().toString()] = cells;
+            }
+            dialog->reject();
+        });
+        opener.open();
+        EXPECT_EQ(dialogLocale.language(), QLocale::Japanese);
+        ASSERT_EQ(rows.count("a.txt"), 1u);
+        EXPECT_EQ(rows["a.txt"], QStringList({"1 KB", "TXT ファイル", date}));
+        ASSERT_EQ(rows.count("sub"), 1u);
+        EXPECT_EQ(rows["sub"][0], QString());
+        EXPECT_EQ(rows["sub"][1], QString("ファイル フォルダー"));
+    }
     // The Japanese short form: the year first, as 2026/12/20 7:51.
     EXPECT_TRUE(date.startsWith(QString::number(QFileInfo(TempPath("a.txt")).lastModified().date().year()) + "/"))
         << date.toStdString();

@@ -50,13 +50,14 @@ TEST_F(UiTest, OnASmallScreenTheExtendedBarGrowsTheWindowOnlyAsFarAsTheScreenAll
     QMainWindow* main = Frame().GetMainWindow();
     ASSERT_TRUE(main->isVisible());
     QCoreApplication::processEvents();
-    // At the stored place, as the base window; grown, but not past the screen's edges.
-    EXPECT_EQ(main->frameGeometry().topLeft(), QPoint(50, 50));
+    // Grown from the stored place, moved only as far as it must to stay on the screen:
+    // as wide as the screen, which the widest table needs.
     EXPECT_GT(main->frameGeometry().height(), 300);
+    EXPECT_EQ(main->frameGeometry().width(), screen.width());
     EXPECT_TRUE(screen.contains(main->frameGeometry()))
         << main->frameGeometry().width() << "x" << main->frameGeometry().height();
-    // Hidden, the base size comes back.
+    // Hidden, the base size and place come back.
     Frame().SendCommand(ID_VIEW_EXTENDED_BAR);
     QCoreApplication::processEvents();
-    EXPECT_EQ(main->frameGeometry().size(), QSize(510, 300));
+    EXPECT_EQ(main->frameGeometry(), QRect(50, 50, 510, 300));
 }

@@ -69,10 +69,15 @@ TEST_F(UiTest, TheToggleShowsTheBarUnderTheOperationBarAndTheWindowGrowsToHoldIt
     const QRect extended = ExtBar(frame).GetToolBar()->geometry();
     EXPECT_GE(extended.top(), operate.bottom()) << "docked under the operation bar";
     EXPECT_EQ(main->toolBarArea(ExtBar(frame).GetToolBar()), Qt::TopToolBarArea);
-    // The table keeps its rows and gets the width of the widest extended table.
-    EXPECT_EQ(ListViewportSize(frame).height(), list.height());
+    // The table keeps its rows, at least ten of them, and gets the width of the widest
+    // extended table; the window grows by the bar and what the table gained.
+    const int rows = ListViewportSize(frame).height() / ListWidget(frame)->RowHeight();
+    EXPECT_GE(ListViewportSize(frame).height(), list.height());
+    EXPECT_GE(rows, 10);
+    EXPECT_LE(rows, 11);
     EXPECT_GE(ListViewportSize(frame).width(), 730);
-    EXPECT_EQ(main->height(), base.height() + ExtBar(frame).GetToolBar()->height());
+    EXPECT_EQ(main->height() - base.height(),
+              ExtBar(frame).GetToolBar()->height() + ListViewportSize(frame).height() - list.height());
 
     ToggleExtendedBar(frame);
     frame.UpdateMenu(viewMenu);
@@ -80,6 +85,37 @@ TEST_F(UiTest, TheToggleShowsTheBarUnderTheOperationBarAndTheWindowGrowsToHoldIt
     EXPECT_FALSE(ExtBar(frame).IsBarVisible());
     EXPECT_EQ(main->size(), base);
     EXPECT_EQ(ListViewportSize(frame), list);
+}
+
+TEST_F(UiTest, NearTheScreensRightEdgeTheWindowMovesLeftToHoldTheBarAndComesBack)
+{
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    QMainWindow* main = frame.GetMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    const QRect screen = main->screen()->availableGeometry();
+    struct Case {
+        int x, y;  // the frame's top left, from the screen's right and bottom edges
+    };
+    // Near the right edge; near the bottom right corner, where it moves up too.
+    for (const Case& c : {Case{-520, 100}, Case{-560, -320}}) {
+        const QPoint at(screen.right() + 1 + c.x, c.y < 0 ? screen.bottom() + 1 + c.y : c.y);
+        main->move(at);
+        QCoreApplication::processEvents();
+        const QRect base = main->frameGeometry();
+        ToggleExtendedBar(frame);
+        const QRect grown = main->frameGeometry();
+        EXPECT_TRUE(screen.contains(grown)) << c.x << ": " << grown.x() << "," << grown.y() << " " << grown.width()
+                                            << "x" << grown.height();
+        // The whole bar and the widest table show, with ten rows.
+        EXPECT_GE(ExtBar(frame).GetToolBar()->width(), ExtBar(frame).GetContents()->sizeHint().width()) << c.x;
+        EXPECT_GE(ListViewportSize(frame).width(), 730) << c.x;
+        EXPECT_GE(ListViewportSize(frame).height() / ListWidget(frame)->RowHeight(), 10) << c.x;
+        EXPECT_LT(grown.left(), base.left()) << c.x;
+        EXPECT_EQ(grown.top() < base.top(), c.y < 0) << c.x;
+        ToggleExtendedBar(frame);
+        EXPECT_EQ(main->frameGeometry(), base) << c.x;
+    }
 }
 
 TEST_F(UiTest, ARestartKeepsTheExtendedBarsVisibilityAndValues)

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Checks what only a real X server with a window manager shows: the built pairo runs
+# on a virtual display (Xvfb) framed by openbox, xdotool drives it by the keyboard,
+# and xwininfo and xprop read where its windows stand, frame included.
+#
+#   scripts/check-desktop.sh [BUILD_DIR]
+#
+# Each check prints "ok" or "FAIL" with what it saw; the script fails when any failed.
+# Needs xvfb (Xvfb, xvfb-run), xauth, openbox, xdotool and x11-utils (xwininfo, xprop).
+set -euo pipefail
+for tool in xdotool xwininfo xprop openbox; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (see scripts/deps.sh)" >&2; exit 1; }
+done
+source "$(dirname "$0")/screenshot-common.sh"
+shoot_setup unused.png "${1:-}" /dev/null
+
+# The checks run in the display's shell: $pid is the program, $window its main window.
+desk_run 1280x1024x24 '
+failed=0
+check() { # NAME CONDITION-STATUS DETAILS
+    if [ "$2" -eq 0 ]; then echo "ok   $1"; else echo "FAIL $1: $3"; failed=1; fi
+}
+# The frame that the window manager drew round a window: "x y width height".
+frame_of() {
+    local info x y w h ext l r t b
+    info=$(xwininfo -id "$1")
+    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d " ")
+    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# The window that the keys opened (active and not the main window), or nothing.
+opened_window() {
+    local w
+    for _ in $(seq 1 30); do
+        sleep 0.1
+        w=$(xdotool getactivewindow 2>/dev/null || true)
+        [ -n "$w" ] && [ "$w" != "$window" ] && { echo "$w"; return; }
+    done
+}
+# Opens a box with the keys in $2 and checks that it stands centred on the main window.
+check_centred() {
+    local name=$1 keys=$2 box mx my mw mh bx by bw bh dx dy
+    xdotool windowfocus --sync "$window"
+    eval "$keys"
+    box=$(opened_window)
+    if [ -z "$box" ]; then check "$name opens" 1 "no window opened"; return; fi
+    sleep 0.3
+    read -r mx my mw mh < <(frame_of "$window")
+    read -r bx by bw bh < <(frame_of "$box")
+    dx=$(( (2 * bx + bw) - (2 * mx + mw) )); dy=$(( (2 * by + bh) - (2 * my + mh) ))
+    # Twice the offset of the centres: within 2 px either way.
+    check "$name is centred on the main window" $(( dx < -4 || dx > 4 || dy < -4 || dy > 4 )) \
+        "main $mx,$my ${mw}x$mh, box $bx,$by ${bw}x$bh: centre off by $((dx / 2)),$((dy / 2))"
+    xdotool key Escape
+    sleep 0.5
+}
+
+[ -n "$window" ] || { echo "FAIL no window of pairo"; exit 1; }
+ext=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+[[ "$ext" == *=* ]] || { echo "FAIL the window manager drew no frame ($ext)"; exit 1; }
+
+# In the middle of the screen, with room round it for the larger save dialog.
+xdotool windowmove --sync "$window" 400 300
+sleep 0.3
+check_centred "the about box" "xdotool key alt+h; sleep 0.3; xdotool key a"
+check_centred "a message box" "xdotool type abc; xdotool key Return"
+check_centred "the save dialog" "xdotool key ctrl+a; xdotool type 5k; xdotool key Return; sleep 0.5; xdotool key ctrl+s"
+
+# Shift+F10 in the target box opens its edit menu, a window of its own.
+xdotool windowfocus --sync "$window"
+before=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+xdotool key shift+F10
+sleep 0.7
+after=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
+check "Shift+F10 in the target box opens its edit menu" $(( after <= before )) "visible windows $before, then $after"
+xdotool key Escape
+
+# Near the right edge, the extended bar grows the window to its width, moved left to
+# stay on the screen; hidden again, the window comes back to where it was.
+xdotool windowmove --sync "$window" 850 100
+sleep 0.3
+read -r x0 y0 w0 h0 < <(frame_of "$window")
+xdotool windowfocus --sync "$window"
+xdotool key alt+v; sleep 0.3; xdotool key e; sleep 0.7
+read -r x1 y1 w1 h1 < <(frame_of "$window")
+check "the extended bar keeps the window on the screen" $(( x1 + w1 > 1280 || x1 >= x0 || w1 < 760 )) \
+    "before $x0,$y0 ${w0}x$h0, with the bar $x1,$y1 ${w1}x$h1"
+xdotool key alt+v; sleep 0.3; xdotool key e; sleep 0.7
+read -r x2 y2 w2 h2 < <(frame_of "$window")
+check "hiding the extended bar gives the place and size back" $(( x2 != x0 || y2 != y0 || w2 != w0 || h2 != h0 )) \
+    "before $x0,$y0 ${w0}x$h0, after $x2,$y2 ${w2}x$h2"
+
+[ "$failed" -eq 0 ] || exit 1
+'
+echo "desktop checks passed"
