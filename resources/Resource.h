@@ -32,6 +32,10 @@ enum : unsigned {
     IDC_EXT_STOCK_NAME = 1019,
     IDC_EXT_WORST_CASE = 1020,
 
+    // The View menu's language items.
+    ID_VIEW_LANGUAGE_JA = 32771,
+    ID_VIEW_LANGUAGE_EN = 32772,
+
     ID_VIEW_OPERATE_BAR = 59396,
     ID_VIEW_EXTENDED_BAR = 59397,
     ID_INDICATOR_FOUND = 61204,

@@ -52,7 +52,7 @@ int CDialog::DoModal()
     CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     CDialogWidget widget(this, parent != nullptr ? parent->GetWidget() : nullptr);
     widget.setObjectName(dlg->name);
-    widget.setWindowTitle(ToQString(dlg->caption));
+    widget.setWindowTitle(ToQString(AfxTranslate(dlg->caption)));
     // A modal frame has a caption and, with a system menu, only the close box: no
     // minimise, maximise or help buttons.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;

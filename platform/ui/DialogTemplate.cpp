@@ -134,7 +134,7 @@ std::unique_ptr<CWnd> CreateStatic(const DialogItemResource& item, QWidget* pare
         if (const char* const* xpm = FindIconResource(IconIdFromText(item.text)))
             label->setPixmap(QPixmap(xpm));
     } else {
-        label->setText(ToQString(item.text));
+        label->setText(ToQString(AfxTranslate(item.text)));
         label->setWordWrap((item.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP);
     }
     auto wnd = std::make_unique<CStatic>();
@@ -149,11 +149,11 @@ std::unique_ptr<CWnd> CreateButton(const DialogItemResource& item, QWidget* pare
     const bool check = type == BS_AUTOCHECKBOX;
     QAbstractButton* button = nullptr;
     if (radio && !(item.style & BS_PUSHLIKE)) {
-        button = new QRadioButton(ToQString(item.text), parent);
+        button = new QRadioButton(ToQString(AfxTranslate(item.text)), parent);
     } else if (check) {
-        button = new QCheckBox(ToQString(item.text), parent);
+        button = new QCheckBox(ToQString(AfxTranslate(item.text)), parent);
     } else {
-        auto* push = new CTemplateButton(ToQString(item.text), parent);
+        auto* push = new CTemplateButton(ToQString(AfxTranslate(item.text)), parent);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         button = push;
@@ -180,7 +180,7 @@ std::unique_ptr<CWnd> CreateCombo(const DialogItemResource& item, QWidget* paren
             combo->lineEdit()->setValidator(new CFitWidthValidator(combo->lineEdit()));
     }
     for (const char* text : item.initItems)
-        combo->addItem(ToQString(text));
+        combo->addItem(ToQString(AfxTranslate(text)));
     combo->setCurrentIndex(-1);
     auto wnd = std::make_unique<CComboBox>();
     wnd->Create(combo, item.id, owner);

@@ -16,7 +16,7 @@ std::optional<std::string> DoOpenFileDialog(QWidget* parent, const std::string& 
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    dialog.setLocale(InterfaceLocale());
     QStringList names;
     for (const std::string& filter : filters)
         names << ToQString(filter);

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The open-file dialog: Japanese, centred on `parent`, choosing one existing file.
+// The open-file dialog: in the interface language, centred on `parent`, choosing one existing file.
 // `filters` are the file types ("テキスト ファイル (*.txt)"), "すべてのﾌｧｲﾙ (*.*)" comes
 // after them. The chosen path (UTF-8), or nothing on Cancel.
 std::optional<std::string> DoOpenFileDialog(QWidget* parent, const std::string& title,

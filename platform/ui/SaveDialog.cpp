@@ -24,15 +24,9 @@
 
 namespace {
 
-const QLocale& Japanese()
-{
-    static const QLocale locale(QLocale::Japanese, QLocale::Japan);
-    return locale;
-}
-
-// The folder's entries as a Japanese desktop shows them; the order stays the file
+// The folder's entries as a desktop of the interface language shows them; the order stays the file
 // system model's own (by size, by date), as the texts are only what is shown.
-class CJapaneseFileModel : public QIdentityProxyModel {
+class CInterfaceFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -48,7 +42,7 @@ public:
         case CSaveFileDialog::kType:
             return ToQString(FileTypeText(info.isDir(), ToUtf8(info.suffix())));
         case CSaveFileDialog::kDate:
-            return Japanese().toString(info.lastModified(), QLocale::ShortFormat);
+            return InterfaceLocale().toString(info.lastModified(), QLocale::ShortFormat);
         default:
             return QIdentityProxyModel::data(index, role);
         }
@@ -67,7 +61,7 @@ int SampleWidth(const QFontMetrics& metrics, int column)
         samples << ToQString(FileTypeText(true, "")) << ToQString(FileTypeText(false, "HTML"));
         break;
     case CSaveFileDialog::kDate:
-        samples << Japanese().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
+        samples << InterfaceLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
         break;
     default:
         samples << QString(24, QChar('W'));  // a long name
@@ -85,9 +79,9 @@ CSaveFileDialog::CSaveFileDialog(QWidget* parent, const QString& caption) : QFil
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setWindowFlags(ModalFrameFlags());
-    setLocale(Japanese());
+    setLocale(InterfaceLocale());
     setViewMode(QFileDialog::Detail);
-    setProxyModel(new CJapaneseFileModel(this));
+    setProxyModel(new CInterfaceFileModel(this));
     FitColumns();
 }
 

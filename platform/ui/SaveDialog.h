@@ -3,8 +3,8 @@
 #include <QFileDialog>
 
 // The save dialog: Qt's own file dialog that refuses a name in a folder that does not
-// exist (it says so and stays open), lists the files in Japanese (sizes in KB, types,
-// dates of the Japanese locale), is wide enough for its four columns to show whole and
+// exist (it says so and stays open), lists the files in the interface language (sizes in
+// KB, types, dates of its locale), is wide enough for its four columns to show whole and
 // opens centred on its owner.
 class CSaveFileDialog : public QFileDialog {
 public:

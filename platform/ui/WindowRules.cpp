@@ -1,5 +1,7 @@
 #include "platform/ui/WindowRules.h"
 
+#include "platform/Language.h"
+
 #include <algorithm>
 
 int NextTabStop(const std::vector<bool>& isStop, int current, bool forward)
@@ -57,13 +59,16 @@ std::string FileSizeText(long long bytes)
 std::string FileTypeText(bool isFolder, std::string_view suffix)
 {
     if (isFolder)
-        return "ファイル フォルダー";
+        return AfxTranslate("ファイル フォルダー");
     if (suffix.empty())
-        return "ファイル";
+        return AfxTranslate("ファイル");
     std::string upper(suffix);
     // Letters of the suffix in capitals, byte by byte: no locale decides what a letter is.
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return upper + " ファイル";
+    std::string text = AfxTranslate("%1 ファイル");
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, upper);
+    return text;
 }

@@ -1,6 +1,7 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "platform/Language.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/ValueText.h"
 
@@ -171,11 +172,11 @@ long ExtendedOutcomeCode(int netOutcome)
 std::string StockErrorMessage(const CStockError& error)
 {
     if (error.m_nLine > 0)
-        return FormatText("在庫リストの %d 行目を読めません\nファイル： %s", {error.m_nLine, error.m_strFile});
-    return FormatText("在庫リストを読めません\nファイル： %s", {error.m_strFile});
+        return FormatText(AfxTranslate("在庫リストの %d 行目を読めません\nファイル： %s"), {error.m_nLine, error.m_strFile});
+    return FormatText(AfxTranslate("在庫リストを読めません\nファイル： %s"), {error.m_strFile});
 }
 
 std::string NoStockFileMessage()
 {
-    return "在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください";
+    return AfxTranslate("在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください");
 }
