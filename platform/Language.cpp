@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,6 +68,25 @@ std::vector<std::string> SystemUiLanguages()
     for (const QString& name : QLocale::system().uiLanguages())
         languages.push_back(name.toStdString());
     return languages;
+}
+
+std::optional<std::string> TakeLanguageOption(std::vector<std::string>& arguments)
+{
+    constexpr std::string_view kOption = "--lang";
+    std::optional<std::string> code;
+    for (std::size_t i = 0; i < arguments.size();) {
+        const std::string& arg = arguments[i];
+        if (arg == kOption) {
+            code = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                            arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
+        } else if (arg.starts_with(kOption) && arg[kOption.size()] == '=') {
+            code = arg.substr(kOption.size() + 1);
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+        } else
+            ++i;
+    }
+    return code;
 }
 
 bool SetLanguage(std::string_view code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,11 @@ bool IsAvailableLanguage(std::string_view code);
 // The system's user-interface languages, the preferred one first, as Qt names them
 // ("ja-JP", "en-US"; "C" for the C and POSIX locales).
 std::vector<std::string> SystemUiLanguages();
+
+// Takes "--lang CODE" or "--lang=CODE" out of a command line's arguments and returns the
+// code (the last one given); empty text for a "--lang" with nothing after it, no value
+// without the option.
+std::optional<std::string> TakeLanguageOption(std::vector<std::string>& arguments);
 
 // Switches the texts to `code`: the program's own and those of Qt's dialogs (when an
 // application object exists, and Qt's translation for the language is installed). False,

@@ -6,6 +6,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "resources/Resource.h"
 #include "settings/Language.h"
+#include "ui/logic/LanguageOption.h"
 
 #include <cstdio>
 
@@ -32,14 +33,11 @@ bool CPairoApp::ApplyLanguage(const CCommandLineInfo& cmdInfo)
 {
     const std::vector<std::string> available = AvailableLanguages();
     if (cmdInfo.m_strLanguage.has_value() && !IsAvailableLanguage(*cmdInfo.m_strLanguage)) {
-        std::string codes;
-        for (const std::string& code : available)
-            codes += ' ' + code;
-        std::fprintf(stderr, "pairo: --lang takes one of:%s\n", codes.c_str());
+        std::fputs(("pairo: " + LanguageUsageError()).c_str(), stderr);
         return false;
     }
     const std::string stored = GetProfile() != nullptr ? ReadLanguage(*GetProfile()) : std::string();
-    SetLanguage(ChooseLanguage(cmdInfo.m_strLanguage.value_or(""), stored, GetSystemLanguages(), available));
+    UseLanguage(ChooseLanguage(cmdInfo.m_strLanguage.value_or(""), stored, GetSystemLanguages(), available));
     m_strChosenLanguage = CurrentLanguage();
     return true;
 }

@@ -48,17 +48,6 @@ CFrameWnd* AfxGetMainWnd()
 
 void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
 {
-    if (m_bLanguageNext) {
-        m_bLanguageNext = false;
-        m_strLanguage = bFlag ? std::string() : param;
-        if (!bFlag)
-            return;
-    }
-    if (bFlag && (param == "-lang" || param.starts_with("-lang="))) {
-        m_bLanguageNext = param == "-lang";
-        m_strLanguage = param.size() > 6 ? param.substr(6) : std::string();
-        return;
-    }
     if (bFlag || !m_strFileName.empty())
         return;
     m_strFileName = param;
@@ -66,7 +55,8 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
 }
 
 CWinApp::CWinApp(const char* lpszAppName)
-    : m_pszAppName(AppName(lpszAppName)), m_nCmdShow(SW_SHOWNORMAL),
+    : m_pszAppName(AfxTranslate(AppName(lpszAppName))), m_pszProfileName(AppName(lpszAppName)),
+      m_nCmdShow(SW_SHOWNORMAL),
       m_messageBox([caption = m_pszAppName](std::string_view text, unsigned type) {
           return ShowMessageBoxWidget(text, type, AfxTranslate(caption));
       })
@@ -109,13 +99,21 @@ void CWinApp::SetRegistryKey(std::string_view company)
 {
     if (m_pProfile != nullptr)
         return;
-    m_pOwnProfile = std::make_unique<CSettingsProfile>(company, m_pszAppName);
+    m_pOwnProfile = std::make_unique<CSettingsProfile>(company, m_pszProfileName);
     m_pProfile = m_pOwnProfile.get();
 }
 
 void CWinApp::SetProfile(IProfile* pProfile)
 {
     m_pProfile = pProfile;
+}
+
+bool CWinApp::UseLanguage(std::string_view code)
+{
+    if (!SetLanguage(code))
+        return false;
+    m_pszAppName = AfxTranslate(m_pszProfileName);
+    return true;
 }
 
 std::uint32_t CWinApp::GetProfileInt(std::string_view section, std::string_view entry, int def)
@@ -168,6 +166,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
         for (qsizetype i = 1; i < args.size(); ++i)
             arguments.push_back(ToUtf8(args[i]));
     }
+    rCmdInfo.m_strLanguage = TakeLanguageOption(arguments);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         const bool flag = arg.size() > 1 && arg[0] == '-';

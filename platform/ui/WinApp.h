@@ -32,11 +32,8 @@ public:
 
     int m_nShellCommand = FileNew;
     std::string m_strFileName;
-    // The language asked for; empty text when "--lang" came without one.
+    // The language asked for (TakeLanguageOption).
     std::optional<std::string> m_strLanguage;
-
-private:
-    bool m_bLanguageNext = false;
 };
 
 // The application object: its name, the profile store, the document template, the
@@ -54,6 +51,8 @@ public:
     // (CSettingsProfile), unless one was given with SetProfile before.
     void SetRegistryKey(std::string_view company);
     void SetProfile(IProfile* pProfile);
+    // Switches the interface language (SetLanguage) and names the application in it.
+    bool UseLanguage(std::string_view code);
     IProfile* GetProfile() const { return m_pProfile; }
     std::uint32_t GetProfileInt(std::string_view section, std::string_view entry, int def);
     bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
@@ -91,7 +90,10 @@ public:
     // The main window closed: the store is written out and the event loop ends.
     void OnMainWindowClosed();
 
+    // The name as the window shows it, in the interface language (UseLanguage).
     std::string m_pszAppName;
+    // The name in the source language, which the settings store is named after.
+    std::string m_pszProfileName;
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nCmdShow;
 

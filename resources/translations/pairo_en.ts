@@ -21,7 +21,7 @@
 <message><source>在庫リストのファイルを選択&#10;在庫リスト</source><translation>Choose the stock list file&#10;Stock list</translation></message>
 <message><source>選択した在庫リスト&#10;在庫リスト</source><translation>The chosen stock list&#10;Stock list</translation></message>
 <message><source>許容差の最悪値でも誤差範囲に入る組だけを表示&#10;最悪値で判定</source><translation>Show only the combinations within the error limit at the tolerance's worst case&#10;Worst case</translation></message>
-<message><source>画面を日本語で表示&#10;日本語</source><translation>Show the window in Japanese (from the next start)&#10;日本語</translation></message>
+<message><source>画面を日本語で表示&#10;日本語</source><translation>Show the window in Japanese (from the next start)&#10;Japanese</translation></message>
 <message><source>画面を英語で表示&#10;English</source><translation>Show the window in English (from the next start)&#10;English</translation></message>
 <message><source>ペアロ</source><translation>Pairo</translation></message>
 <message><source>[F1] ﾍﾙﾌﾟ</source><translation>For Help, press F1</translation></message>
