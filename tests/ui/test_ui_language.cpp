@@ -17,6 +17,9 @@
 
 #include "test_files.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace view_test;
 
 namespace {
@@ -235,4 +238,43 @@ TEST_F(LanguageTest, HelpOpensTheHelpFileOfTheLanguage)
         m_pApp->GetHelpWindow()->GetBrowser()->close();
         CloseApp();
     }
+}
+
+// Every text of the resources with a letter outside ASCII has its English text, and none of
+// those is Japanese (the language items aside).
+TEST(Translations, EveryResourceTextHasItsEnglishText)
+{
+    std::vector<std::string> sources;
+    for (unsigned id = 0; id <= 0xFFFF; ++id)
+        if (const char* text = FindResourceString(id))
+            sources.push_back(text);
+    std::function<void(const std::vector<MenuItemResource>&)> addMenu = [&](const std::vector<MenuItemResource>& items) {
+        for (const MenuItemResource& item : items) {
+            if (item.text != nullptr)
+                sources.push_back(item.text);
+            addMenu(item.popup);
+        }
+    };
+    for (unsigned id : {IDR_MAINFRAME, IDR_POPUP})
+        addMenu(FindMenuResource(id)->items);
+    for (unsigned id : {IDD_ABOUTBOX, IDD_OPERATE_BAR, IDD_EXTENDED_BAR}) {
+        const DialogResource* dlg = FindDialogResource(id);
+        sources.push_back(dlg->caption);
+        for (const DialogItemResource& item : dlg->items) {
+            if ((item.style & SS_TYPEMASK) != SS_ICON || std::string_view(item.windowClass) != "STATIC")
+                sources.push_back(item.text);
+            sources.insert(sources.end(), item.initItems.begin(), item.initItems.end());
+        }
+    }
+    ASSERT_GT(sources.size(), 100u);
+    ASSERT_TRUE(SetLanguage("en"));
+    for (const std::string& source : sources) {
+        if (std::all_of(source.begin(), source.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        EXPECT_TRUE(HasTranslation(source)) << source;
+        const QString english = ToQString(AfxTranslate(source));
+        EXPECT_TRUE(!HasJapanese(english) || NamesALanguage(english) || NamesALanguage(english.section('\n', 1)))
+            << source << " -> " << english.toStdString();
+    }
+    SetLanguage(kSourceLanguage);
 }
