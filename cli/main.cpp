@@ -1,5 +1,6 @@
 #include "cli/CliOutput.h"
 #include "cli/PairoCli.h"
+#include "ui/logic/LanguageOption.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +25,13 @@ int WriteAndFlush(std::FILE* stream, std::string_view bytes)
 
 int main(int argc, char** argv)
 {
-    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The outcome messages speak the interface language: --lang, else the system's.
+    if (const std::string error = ApplyLanguageOption(args); !error.empty()) {
+        WriteAndFlush(stderr, "pairo-cli: " + error);
+        return 2;
+    }
+    CliResult result = RunPairoCli(args);
     if (const int error = WriteAndFlush(stdout, result.out); error != 0) {
         result.err += CannotWriteMessage(std::strerror(error));
         result.exitCode = 3;
