@@ -240,6 +240,29 @@ TEST_F(LanguageTest, HelpOpensTheHelpFileOfTheLanguage)
     }
 }
 
+TEST_F(LanguageTest, TheEnglishHelpNamesTheMenusAsTheyShow)
+{
+    StartApp(&m_profile, {"--lang", "en"});
+    m_pApp->SetHelpFilePath(PAIRO_HELP_FILE);
+    Frame().SendCommand(ID_HELP_FINDER);
+    ASSERT_NE(m_pApp->GetHelpWindow(), nullptr);
+    const QString text = m_pApp->GetHelpWindow()->GetBrowser()->toPlainText();
+    EXPECT_EQ(m_pApp->GetHelpWindow()->GetBrowser()->windowTitle(), QString("Pairo Help"));
+    QStringList named;
+    for (QAction* menu : Frame().GetMainWindow()->menuBar()->actions()) {
+        named << menu->text().remove('&');
+        for (QAction* item : menu->menu()->actions())
+            if (const unsigned id = item->data().toUInt(); id == ID_FILE_SAVE_AS || id == ID_APP_ABOUT)
+                named << item->text().remove('&');
+    }
+    ASSERT_EQ(named, QStringList({"File", "Save Results...", "View", "Help", "About Pairo..."}));
+    for (const QString& name : named)
+        EXPECT_TRUE(text.contains('"' + name + '"')) << name.toStdString();
+    for (const char* word : {"Series", "Parallel", "Inverting amplifier", "Non-inverting amplifier", "Voltage divider",
+                             "[Pairo answer]", "No data", "--lang en"})
+        EXPECT_TRUE(text.contains(word)) << word;
+}
+
 // Every text of the resources with a letter outside ASCII has its English text, and none of
 // those is Japanese (the language items aside).
 TEST(Translations, EveryResourceTextHasItsEnglishText)
