@@ -67,8 +67,9 @@ int CDialog::DoModal()
     widget.setFont(font);
     Attach(&widget, m_nIDTemplate, parent);
     const CDialogUnits units = CDialogUnits::FromFont(font);
-    m_controls = CreateDialogControls(*dlg, &widget, this, units);
-    widget.setFixedSize(units.MapX(dlg->cx), units.MapY(dlg->cy));
+    int extraWidth = 0;
+    m_controls = CreateDialogControls(*dlg, &widget, this, units, &extraWidth);
+    widget.setFixedSize(units.MapX(dlg->cx) + extraWidth, units.MapY(dlg->cy));
     OnInitDialog();
     const int result = widget.exec();
     m_controls.clear();

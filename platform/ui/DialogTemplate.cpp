@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/WindowRules.h"
 #include "resources/AfxRes.h"
 #include "resources/Resources.h"
 
@@ -199,6 +200,53 @@ std::unique_ptr<CWnd> CreateEdit(const DialogItemResource& item, QWidget* parent
     return wnd;
 }
 
+// The width `widget` needs to show its text whole; 0 for a control that has none or wraps it.
+int NeededWidth(QWidget* widget, const QRect& place)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const bool oneLine = place.height() < 2 * metrics.height();
+        return label->pixmap().isNull() && oneLine ? metrics.horizontalAdvance(label->text()) + 1 : 0;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->isEditable() ? 0 : combo->sizeHint().width();
+    if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr)
+        return widget->sizeHint().width();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // The frame and margins the style keeps round a push button's label.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(0, 0, 100, 30);
+        const int frame = 100 - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        return metrics.horizontalAdvance(QString(button->text()).remove('&')) + frame + 2;
+    }
+    return 0;
+}
+
+// In a translation the texts are not those the template was drawn for: each control grows
+// to its text and moves the rest of its row on. Returns how much wider the controls reach.
+int FitTranslatedTexts(const std::vector<std::unique_ptr<CWnd>>& controls, const std::vector<QRect>& places,
+                       const std::vector<int>& needed)
+{
+    std::vector<CWindowArea> areas;
+    int right = 0;
+    for (const QRect& place : places) {
+        areas.push_back({place.x(), place.y(), place.width(), place.height()});
+        right = std::max(right, place.right());
+    }
+    const std::vector<CWindowArea> fitted = FitControlsToTexts(areas, needed);
+    int fittedRight = 0;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        const QRect place(fitted[i].x, fitted[i].y, fitted[i].cx, fitted[i].cy);
+        QWidget* widget = controls[i]->GetWidget();
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && needed[i] > 0)
+            label->setWordWrap(false);
+        widget->setGeometry(place);
+        fittedRight = std::max(fittedRight, place.right());
+    }
+    return std::max(0, fittedRight - right);
+}
+
 } // namespace
 
 CDialogUnits CDialogUnits::FromFont(const QFont& font)
@@ -235,9 +283,11 @@ QFont DialogFont(const DialogResource& dlg)
 }
 
 std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dlg, QWidget* parent,
-                                                        CWnd* pOwner, const CDialogUnits& units)
+                                                        CWnd* pOwner, const CDialogUnits& units, int* pExtraWidth)
 {
     std::vector<std::unique_ptr<CWnd>> controls;
+    std::vector<QRect> places;
+    std::vector<int> needed;
     QButtonGroup* radioGroup = nullptr;
     QWidget* previousTabStop = nullptr;
     CWnd* previous = nullptr;
@@ -269,7 +319,9 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
             place.setHeight(widget->sizeHint().height());
         if (cls == "STATIC" && (item.style & SS_TYPEMASK) == SS_ICON)
             place.setSize(QSize(32, 32));
-        else if (cls == "STATIC") {
+        places.push_back(place);
+        needed.push_back(NeededWidth(widget, place));
+        if (cls == "STATIC" && (item.style & SS_TYPEMASK) != SS_ICON) {
             // A one-line text is not cut where the fallback font runs wider than the
             // template's: it may reach past its box to the right.
             auto* label = static_cast<QLabel*>(widget);
@@ -313,5 +365,8 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
         previous = wnd.get();
         controls.push_back(std::move(wnd));
     }
+    const int extra = CurrentLanguage() != kSourceLanguage ? FitTranslatedTexts(controls, places, needed) : 0;
+    if (pExtraWidth != nullptr)
+        *pExtraWidth = extra;
     return controls;
 }

@@ -56,6 +56,28 @@ std::string FileSizeText(long long bytes)
     return text + " KB";
 }
 
+std::vector<CWindowArea> FitControlsToTexts(std::vector<CWindowArea> places, const std::vector<int>& needed)
+{
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Left to right, so that a move reaches the controls further on before they are looked at.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a].x < places[b].x; });
+    for (std::size_t i : order) {
+        const int extra = i < needed.size() ? needed[i] - places[i].cx : 0;
+        if (extra <= 0)
+            continue;
+        const CWindowArea grown = places[i];
+        places[i].cx += extra;
+        for (CWindowArea& other : places) {
+            const bool sameLines = other.y < grown.y + grown.cy && grown.y < other.y + other.cy;
+            if (&other != &places[i] && sameLines && other.x > grown.x)
+                other.x += extra;
+        }
+    }
+    return places;
+}
+
 std::string FileTypeText(bool isFolder, std::string_view suffix)
 {
     if (isFolder)
