@@ -200,6 +200,21 @@ std::unique_ptr<CWnd> CreateEdit(const DialogItemResource& item, QWidget* parent
     return wnd;
 }
 
+// An input's name for screen readers, in the interface language: its short name from the
+// string table (a command's tooltip field), else the text of the label just before it.
+void NameForScreenReaders(QWidget* widget, unsigned id, CWnd* previous)
+{
+    QString name = ToQString(AfxExtractSubString(AfxLoadString(id), 1));
+    auto* label = previous != nullptr ? qobject_cast<QLabel*>(previous->GetWidget()) : nullptr;
+    if (label != nullptr)
+        label->setBuddy(widget);
+    if (name.isEmpty() && label != nullptr)
+        name = label->text();
+    widget->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->setAccessibleName(name);
+}
+
 // The width `widget` needs to show its text whole; 0 for a control that has none or wraps it.
 int NeededWidth(QWidget* widget, const QRect& place)
 {
@@ -314,6 +329,8 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
 
         QWidget* widget = wnd->GetWidget();
         widget->setObjectName(item.name);
+        if (cls != "STATIC" && cls != "BUTTON")
+            NameForScreenReaders(widget, item.id, previous);
         QRect place = units.MapRect(item.x, item.y, item.cx, item.cy);
         if (cls == "COMBOBOX")  // the template's height is that of the dropped list
             place.setHeight(widget->sizeHint().height());

@@ -301,3 +301,41 @@ TEST(Translations, EveryResourceTextHasItsEnglishText)
     }
     SetLanguage(kSourceLanguage);
 }
+
+TEST_F(LanguageTest, EveryInputHasANameForScreenReadersInTheLanguage)
+{
+    struct Case {
+        const char* language;
+        unsigned id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ja", IDC_TARGET, "目標値を入力"}, {"en", IDC_TARGET, "Target"},
+        {"ja", IDC_ERR_LIMIT, "誤差範囲を選択"}, {"en", IDC_ERR_LIMIT, "Error limit"},
+        {"ja", IDC_EXT_MAX, "範囲 最大"}, {"en", IDC_EXT_MAX, "Range maximum"},
+    };
+    for (const char* language : {"ja", "en"}) {
+        StartApp(&m_profile, {"--lang", language});
+        int inputs = 0;
+        for (CDialogBar* bar : {static_cast<CDialogBar*>(&Frame().m_wndOperateBar),
+                                static_cast<CDialogBar*>(&Frame().m_wndExtendedBar)}) {
+            for (QWidget* w : bar->GetContents()->findChildren<QWidget*>()) {
+                if (qobject_cast<QComboBox*>(w) == nullptr && qobject_cast<QLineEdit*>(w) == nullptr)
+                    continue;
+                ++inputs;
+                EXPECT_FALSE(w->accessibleName().isEmpty()) << language << " " << w->objectName().toStdString();
+                if (std::string_view(language) == "en") {
+                    EXPECT_FALSE(HasJapanese(w->accessibleName())) << w->accessibleName().toStdString();
+                }
+            }
+            for (const Case& c : cases) {
+                CWnd* input = bar->GetDlgItem(c.id);
+                if (std::string_view(c.language) == language && input != nullptr) {
+                    EXPECT_EQ(input->GetWidget()->accessibleName().toStdString(), c.name);
+                }
+            }
+        }
+        EXPECT_GE(inputs, 12);
+        CloseApp();
+    }
+}
