@@ -4,12 +4,14 @@
 
 #include "platform/Language.h"
 #include "platform/ui/HelpWindow.h"
+#include "platform/ui/SaveAs.h"
 #include "platform/ui/Strings.h"
 #include "resources/Resources.h"
 #include "settings/SettingsKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -336,6 +338,31 @@ TEST_F(LanguageTest, EveryInputHasANameForScreenReadersInTheLanguage)
             }
         }
         EXPECT_GE(inputs, 12);
+        CloseApp();
+    }
+}
+
+TEST_F(LanguageTest, TheSaveDialogSpeaksTheLanguageToo)
+{
+    struct Case {
+        const char* language;
+        const char* title;
+        bool japanese;  // Qt's own texts in it are Japanese
+    };
+    for (const Case& c : {Case{"en", "Save As", false}, Case{"ja", "名前を付けて保存", true}}) {
+        StartApp(&m_profile, {"--lang", c.language});
+        Calculate(Frame(), {kSeries, "5k", IDC_E6, "1.0"});
+        QStringList texts;
+        QString title;
+        WhenModal(kSaveAsDialogName, [&](QWidget* w) {
+            title = w->windowTitle();
+            texts = Texts(w);
+            static_cast<QDialog*>(w)->reject();
+        });
+        Frame().SendCommand(ID_FILE_SAVE_AS);
+        EXPECT_EQ(title, QString(c.title));
+        ASSERT_GT(texts.size(), 5);
+        EXPECT_EQ(Japanese(texts).isEmpty(), !c.japanese) << c.language << ": " << Japanese(texts).join(" | ").toStdString();
         CloseApp();
     }
 }
