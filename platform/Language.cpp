@@ -17,9 +17,9 @@ const QString kTranslationDir = QStringLiteral(":/i18n");
 constexpr const char* kContext = "Pairo";
 
 struct CLanguageState {
-    std::string code{kSourceLanguage};
-    std::unique_ptr<QTranslator> program;  // null in the source language
-    std::unique_ptr<QTranslator> qt;       // Qt's own dialogs, when installed
+    std::string m_strCode{kSourceLanguage};
+    std::unique_ptr<QTranslator> m_pProgram;  // null in the source language
+    std::unique_ptr<QTranslator> m_pQt;       // Qt's own dialogs, when installed
 };
 
 CLanguageState& State()
@@ -100,21 +100,21 @@ bool SetLanguage(std::string_view code)
         if (!program->load(ProgramFile(code)))
             return false;
     }
-    state.program = std::move(program);
-    state.code = std::string(code);
+    state.m_pProgram = std::move(program);
+    state.m_strCode = std::string(code);
     if (QCoreApplication::instance() != nullptr) {
-        if (state.qt != nullptr)
-            QCoreApplication::removeTranslator(state.qt.get());
-        state.qt = LoadQtTranslation(state.code);
-        if (state.qt != nullptr)
-            QCoreApplication::installTranslator(state.qt.get());
+        if (state.m_pQt != nullptr)
+            QCoreApplication::removeTranslator(state.m_pQt.get());
+        state.m_pQt = LoadQtTranslation(state.m_strCode);
+        if (state.m_pQt != nullptr)
+            QCoreApplication::installTranslator(state.m_pQt.get());
     }
     return true;
 }
 
 const std::string& CurrentLanguage()
 {
-    return State().code;
+    return State().m_strCode;
 }
 
 std::string AfxTranslate(std::string_view source)
@@ -125,18 +125,18 @@ std::string AfxTranslate(std::string_view source)
 std::string AfxTranslate(std::string_view source, int n)
 {
     const CLanguageState& state = State();
-    if (state.program == nullptr || source.empty())
+    if (state.m_pProgram == nullptr || source.empty())
         return std::string(source);
     const std::string key(source);
-    const QString text = state.program->translate(kContext, key.c_str(), nullptr, n);
+    const QString text = state.m_pProgram->translate(kContext, key.c_str(), nullptr, n);
     return text.isEmpty() ? key : text.toStdString();
 }
 
 bool HasTranslation(std::string_view source)
 {
     const CLanguageState& state = State();
-    if (state.program == nullptr)
+    if (state.m_pProgram == nullptr)
         return true;
     const std::string key(source);
-    return !state.program->translate(kContext, key.c_str()).isEmpty();
+    return !state.m_pProgram->translate(kContext, key.c_str()).isEmpty();
 }

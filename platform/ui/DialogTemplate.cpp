@@ -338,15 +338,11 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
             place.setSize(QSize(32, 32));
         places.push_back(place);
         needed.push_back(NeededWidth(widget, place));
-        if (cls == "STATIC" && (item.style & SS_TYPEMASK) != SS_ICON) {
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && needed.back() > place.width()) {
             // A one-line text is not cut where the fallback font runs wider than the
             // template's: it may reach past its box to the right.
-            auto* label = static_cast<QLabel*>(widget);
-            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
-            if (place.height() < 2 * label->fontMetrics().height() && needed > place.width()) {
-                label->setWordWrap(false);
-                place.setWidth(needed);
-            }
+            label->setWordWrap(false);
+            place.setWidth(needed.back());
         }
         widget->setGeometry(place);
         if (cls == "COMBOBOX") {
