@@ -42,15 +42,15 @@ bool CPairoApp::ApplyLanguage(const CCommandLineInfo& cmdInfo)
     return true;
 }
 
-// The choice is stored and takes effect at the next start, which says so in both languages.
+// The choice is stored (also the language this run was asked for on the command line) and
+// takes effect at the next start, which a change from this run's language says in both.
 void CPairoApp::OnViewLanguage(const std::string& code)
 {
-    if (code == m_strChosenLanguage)
-        return;
+    const bool changed = code != m_strChosenLanguage;
     m_strChosenLanguage = code;
     if (GetProfile() != nullptr)
         WriteLanguage(*GetProfile(), code);
-    if (code != CurrentLanguage())
+    if (changed && code != CurrentLanguage())
         AfxMessageBox(AfxTranslate("言語は次の起動から切り替わります。\nThe language changes at the next start."),
                       MB_OK);
 }

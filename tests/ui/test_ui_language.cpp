@@ -227,6 +227,16 @@ TEST_F(LanguageTest, TheMenuStoresTheChoiceForTheNextStartAndSaysSoInBothLanguag
     EXPECT_EQ(Frame().GetMainWindow()->menuBar()->actions().value(0)->text(), QString("ﾌｧｲﾙ(&F)"));
 }
 
+TEST_F(LanguageTest, TheLanguageOfACommandLineRunIsStoredWhenChosen)
+{
+    StartApp(&m_profile, {"--lang", "en"});
+    LanguageItem("ID_VIEW_LANGUAGE_EN")->trigger();  // this run's language: nothing to say
+    EXPECT_EQ(m_profile.GetProfileString(kSectionInterface, kKeyLanguage), "en");
+    CloseApp();
+    StartApp(&m_profile);
+    EXPECT_EQ(Frame().GetMainWindow()->menuBar()->actions().value(0)->text(), QString("&File"));
+}
+
 TEST_F(LanguageTest, HelpOpensTheHelpFileOfTheLanguage)
 {
     WriteAll(TempPath("pairo.html"), "<html><body><p>日本語の本文</p></body></html>");
