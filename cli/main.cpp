@@ -1,5 +1,6 @@
 #include "cli/CliOutput.h"
 #include "cli/PairoCli.h"
+#include "ui/logic/LanguageOption.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,9 +25,15 @@ int WriteAndFlush(std::FILE* stream, std::string_view bytes)
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The outcome messages speak the interface language: --lang, else the system's.
+    if (const std::string error = ApplyLanguageOption(args); !error.empty()) {
+        WriteAndFlush(stderr, "pairo-cli: " + error);
+        return CLI_EXIT_USAGE;
+    }
     const CliStreams streams{[](std::string_view bytes) { return WriteAndFlush(stdout, bytes); },
                              [](std::string_view bytes) { return WriteAndFlush(stderr, bytes); }};
-    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc), streams);
+    CliResult result = RunPairoCli(args, streams);
     // A streamed run whose write failed has told so already.
     const bool failed = result.exitCode == CLI_EXIT_CANNOT_WRITE;
     if (const int error = failed ? 0 : WriteAndFlush(stdout, result.out); error != 0) {

@@ -33,9 +33,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # pairo_<version>_<architecture>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# The libraries the programs link, as dpkg-shlibdeps finds them; the font is only wanted.
+# The libraries the programs link, as dpkg-shlibdeps finds them; the font and Qt's own
+# translations (its dialogs in the interface language) are only wanted.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")
 # Debian allows one synopsis line: the English one, with the Japanese line opening the
 # extended description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor pair calculator for standard E-series values")
@@ -47,7 +48,7 @@ within an error limit of a target: two resistors in series or in parallel,
 the gain of an inverting or non-inverting amplifier, or the ratio of a
 voltage divider. The desktop program lists the pairs of E6, E12 or E24
 values in a sortable table and saves them as text; its interface is
-Japanese.
+Japanese or English.
 .
 pairo-cli gives the same answers in a terminal and adds an extended
 search: the series E3 to E192 or a stock list, networks of up to four

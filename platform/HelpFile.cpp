@@ -28,6 +28,19 @@ std::vector<std::string> HelpFileCandidates(std::string_view programDir, std::st
     };
 }
 
+std::string HelpFileForLanguage(const std::string& helpFile, std::string_view language,
+                                std::string_view sourceLanguage,
+                                const std::function<bool(const std::string&)>& exists)
+{
+    const std::size_t dot = helpFile.rfind('.');
+    const std::size_t slash = helpFile.rfind('/');
+    if (language == sourceLanguage || language.empty() || dot == std::string::npos
+        || (slash != std::string::npos && dot < slash))
+        return helpFile;
+    std::string localized = helpFile.substr(0, dot) + '.' + std::string(language) + helpFile.substr(dot);
+    return exists(localized) ? localized : helpFile;
+}
+
 std::string ChooseHelpFile(const std::vector<std::string>& candidates,
                            const std::function<bool(const std::string&)>& exists)
 {

@@ -15,6 +15,12 @@ const MenuResource& MainMenu()
             {"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", ID_VIEW_OPERATE_BAR, "ID_VIEW_OPERATE_BAR", {}},
             {"拡張バー(&E)", ID_VIEW_EXTENDED_BAR, "ID_VIEW_EXTENDED_BAR", {}},
             {"ｽﾃｰﾀｽ ﾊﾞｰ (&S)", ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", {}},
+            {},
+            // Named in both languages, and each language in its own: found whichever is shown.
+            {"言語 / Language(&L)", 0, nullptr, {
+                {"日本語(&J)", ID_VIEW_LANGUAGE_JA, "ID_VIEW_LANGUAGE_JA", {}},
+                {"&English", ID_VIEW_LANGUAGE_EN, "ID_VIEW_LANGUAGE_EN", {}},
+            }},
         }},
         {"ﾍﾙﾌﾟ(&H)", 0, nullptr, {
             {"ﾄﾋﾟｯｸの検索(&H)", ID_HELP_FINDER, "ID_HELP_FINDER", {}},

@@ -42,6 +42,9 @@ enum : unsigned {
     IDS_BAD_BAR_VALUE = 2006,    // a bar's field and its text
     IDS_BAD_BAR_RANGE = 2007,    // the range's two texts
     IDS_VREF_UNUSED = 2009,      // why Vref is disabled
+    // The View menu's language items.
+    ID_VIEW_LANGUAGE_JA = 32771,
+    ID_VIEW_LANGUAGE_EN = 32772,
 
     ID_VIEW_OPERATE_BAR = 59396,
     ID_VIEW_EXTENDED_BAR = 59397,

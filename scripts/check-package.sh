@@ -17,8 +17,10 @@ echo "package: $deb"
 echo "check-package: contents"
 listing=$(dpkg-deb --contents "$deb")
 files=$(awk '$1 ~ /^-/ { sub(/^\./, "", $6); print $6 }' <<<"$listing")
-for f in /usr/bin/pairo /usr/bin/pairo-cli /usr/share/pairo/pairo.html \
+for f in /usr/bin/pairo /usr/bin/pairo-cli /usr/share/pairo/pairo.html /usr/share/pairo/pairo.en.html \
          /usr/share/applications/pairo.desktop /usr/share/icons/hicolor/32x32/apps/pairo.png \
+         /usr/share/icons/hicolor/16x16/apps/pairo.png /usr/share/icons/hicolor/256x256/apps/pairo.png \
+         /usr/share/metainfo/io.github.harrowworks.pairo.metainfo.xml \
          /usr/share/man/man1/pairo.1.gz /usr/share/man/man1/pairo-cli.1.gz \
          /usr/share/bash-completion/completions/pairo-cli /usr/share/doc/pairo/copyright; do
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"

@@ -42,6 +42,11 @@ inline constexpr int kSeriesE6 = 1002;
 inline constexpr int kSeriesE12 = 1003;
 inline constexpr int kSeriesE24 = 1004;
 
+// The interface language, in a section of its own: a language code ("ja", "en"); none
+// stored leaves the choice to the system's language.
+inline constexpr std::string_view kSectionInterface = "Interface";
+inline constexpr std::string_view kKeyLanguage = "Language";
+
 // The extended bar, in a section of its own: hidden and at the base search's values on a
 // first start.
 inline constexpr std::string_view kSectionExtended = "Extended";

@@ -1,6 +1,7 @@
 #include "ui/MainFrame.h"
 
 #include "platform/Profile.h"
+#include "platform/Language.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WinApp.h"
 #include "resources/Resource.h"
@@ -90,7 +91,7 @@ void CMainFrame::OnClose()
         WriteWindowPos(Profile(), {topLeft.x - m_extShift.x(), topLeft.y - m_extShift.y()});
     // Lost inputs and history must not go unnoticed; the window closes all the same.
     if (!Profile().Flush())
-        AfxMessageBox("設定を保存できませんでした。\n" + Profile().GetLocation(), MB_OK);
+        AfxMessageBox(AfxTranslate("設定を保存できませんでした。\n") + Profile().GetLocation(), MB_OK);
     CFrameWnd::OnClose();
 }
 

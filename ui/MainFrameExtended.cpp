@@ -171,7 +171,7 @@ void CMainFrame::OnChooseStockFile()
 {
     const std::string current = GetExtendedInputs().strStockFile;
     const std::optional<std::string> path =
-        DoOpenFileDialog(GetWidget(), "在庫リストを開く", {"テキスト ファイル (*.txt)"}, current);
+        DoOpenFileDialog(GetWidget(), AfxTranslate("在庫リストを開く"), {AfxTranslate("テキスト ファイル (*.txt)")}, current);
     if (!path)
         return;
     ShowStockFileName(*path);

@@ -10,6 +10,7 @@
 CPairoApp::CPairoApp()
 {
     MapCommand(ID_APP_ABOUT, &CPairoApp::OnAppAbout);
+    MapLanguageCommands();
 }
 
 bool CPairoApp::InitInstance()
@@ -23,6 +24,8 @@ bool CPairoApp::InitInstance()
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    if (!ApplyLanguage(cmdInfo))
+        return false;
     if (!ProcessShellCommand(cmdInfo))
         return false;
 

@@ -1,6 +1,7 @@
 #include "ui/PairoView.h"
 
 #include "document/PairoDoc.h"
+#include "platform/Language.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
@@ -93,7 +94,7 @@ void CPairoView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult)
         if (doc->GetAnswerCount() != 0) {
             CWaitCursor wait;
             if (CMainFrame* frame = GetMainFrame()) {
-                frame->m_wndStatusBar.SetWindowText("ソート中です...");
+                frame->m_wndStatusBar.SetWindowText(AfxTranslate("ソート中です..."));
                 frame->UpdateWindow();
             }
             doc->SortAnswers(m_nSortDir);

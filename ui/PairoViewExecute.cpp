@@ -2,6 +2,7 @@
 #include "ui/PairoView.h"
 
 #include "document/PairoDoc.h"
+#include "platform/Language.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
@@ -34,7 +35,7 @@ void CPairoView::OnExecute()
     UpdateWindow();
     frame->m_strFound.clear();
     frame->m_wndStatusBar.SetPaneText(1, "", true);
-    frame->m_wndStatusBar.SetWindowText("計算中です...");
+    frame->m_wndStatusBar.SetWindowText(AfxTranslate("計算中です..."));
     frame->UpdateWindow();
 
     if (auto* calcType = bar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE))

@@ -5,6 +5,7 @@
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
 #include "platform/MessageBox.h"
+#include "platform/Language.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WaitCursor.h"
 #include "resources/Resource.h"
@@ -134,7 +135,7 @@ void CPairoView::OnExtendedColumnClick(int column)
         return;
     CWaitCursor wait;
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->m_wndStatusBar.SetWindowText("ソート中です...");
+        frame->m_wndStatusBar.SetWindowText(AfxTranslate("ソート中です..."));
         frame->UpdateWindow();
     }
     doc->SetExtendedOrder(

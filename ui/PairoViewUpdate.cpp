@@ -3,6 +3,7 @@
 
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "resources/Resource.h"
 #include "ui/MainFrame.h"
@@ -38,7 +39,7 @@ void CPairoView::OnUpdate(CView*, long lHint, void* pHint)
 void CPairoView::EndOutcome(std::string_view status)
 {
     if (CMainFrame* frame = GetMainFrame()) {
-        frame->m_wndStatusBar.SetWindowText(status.empty() ? std::string_view("終了") : status);
+        frame->m_wndStatusBar.SetWindowText(status.empty() ? AfxTranslate("終了") : std::string(status));
         // The caret goes back to the target box for the next entry.
         if (CWnd* targetBox = frame->m_wndOperateBar.GetDlgItem(IDC_TARGET))
             targetBox->SetFocus();

@@ -62,7 +62,7 @@ int CDialog::DoModal()
     CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     CDialogWidget widget(this, parent != nullptr ? parent->GetWidget() : nullptr);
     widget.setObjectName(dlg->name);
-    widget.setWindowTitle(ToQString(dlg->caption));
+    widget.setWindowTitle(ToQString(AfxTranslate(dlg->caption)));
     // A modal frame has a caption and, with a system menu, only the close box: no
     // minimise, maximise or help buttons.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -77,8 +77,9 @@ int CDialog::DoModal()
     widget.setFont(font);
     Attach(&widget, m_nIDTemplate, parent);
     const CDialogUnits units = CDialogUnits::FromFont(font);
-    m_controls = CreateDialogControls(*dlg, &widget, this, units);
-    widget.setFixedSize(units.MapX(dlg->cx), units.MapY(dlg->cy));
+    int extraWidth = 0;
+    m_controls = CreateDialogControls(*dlg, &widget, this, units, &extraWidth);
+    widget.setFixedSize(units.MapX(dlg->cx) + extraWidth, units.MapY(dlg->cy));
     OnInitDialog();
     const int result = widget.exec();
     m_controls.clear();

@@ -123,8 +123,9 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     const QFont font = DialogFont(*dlg);
     contents->setFont(font);
     const CDialogUnits units = CDialogUnits::FromFont(font);
-    m_controls = CreateDialogControls(*dlg, contents, this, units);
-    contents->SetTemplateSize(QSize(units.MapX(dlg->cx), units.MapY(dlg->cy)));
+    int extraWidth = 0;
+    m_controls = CreateDialogControls(*dlg, contents, this, units, &extraWidth);
+    contents->SetTemplateSize(QSize(units.MapX(dlg->cx) + extraWidth, units.MapY(dlg->cy)));
     toolBar->addWidget(contents);
     // The template's own margins are the bar's; the tool bar adds none of its own.
     toolBar->layout()->setContentsMargins(0, 0, 0, 0);

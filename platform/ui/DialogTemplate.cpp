@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/UpDown.h"
+#include "platform/ui/WindowRules.h"
 #include "resources/AfxRes.h"
 #include "resources/Resources.h"
 
@@ -138,7 +139,7 @@ std::unique_ptr<CWnd> CreateStatic(const DialogItemResource& item, QWidget* pare
         if (const char* const* xpm = FindIconResource(IconIdFromText(item.text)))
             label->setPixmap(QPixmap(xpm));
     } else {
-        label->setText(ToQString(item.text));
+        label->setText(ToQString(AfxTranslate(item.text)));
         label->setWordWrap((item.style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP);
     }
     auto wnd = std::make_unique<CStatic>();
@@ -153,11 +154,11 @@ std::unique_ptr<CWnd> CreateButton(const DialogItemResource& item, QWidget* pare
     const bool check = type == BS_AUTOCHECKBOX;
     QAbstractButton* button = nullptr;
     if (radio && !(item.style & BS_PUSHLIKE)) {
-        button = new QRadioButton(ToQString(item.text), parent);
+        button = new QRadioButton(ToQString(AfxTranslate(item.text)), parent);
     } else if (check) {
-        button = new QCheckBox(ToQString(item.text), parent);
+        button = new QCheckBox(ToQString(AfxTranslate(item.text)), parent);
     } else {
-        auto* push = new CTemplateButton(ToQString(item.text), parent);
+        auto* push = new CTemplateButton(ToQString(AfxTranslate(item.text)), parent);
         push->setAutoDefault(false);
         push->setDefault(type == BS_DEFPUSHBUTTON);
         button = push;
@@ -186,7 +187,7 @@ std::unique_ptr<CWnd> CreateCombo(const DialogItemResource& item, QWidget* paren
             combo->lineEdit()->setValidator(new CFitWidthValidator(combo->lineEdit()));
     }
     for (const char* text : item.initItems)
-        combo->addItem(ToQString(text));
+        combo->addItem(ToQString(AfxTranslate(text)));
     combo->setCurrentIndex(-1);
     auto wnd = std::make_unique<CComboBox>();
     wnd->Create(combo, item.id, owner);
@@ -203,6 +204,68 @@ std::unique_ptr<CWnd> CreateEdit(const DialogItemResource& item, QWidget* parent
     auto wnd = std::make_unique<CEdit>();
     wnd->Create(edit, item.id, owner);
     return wnd;
+}
+
+// An input's name for screen readers, in the interface language: its short name from the
+// string table (a command's tooltip field), else the text of the label just before it.
+void NameForScreenReaders(QWidget* widget, unsigned id, CWnd* previous)
+{
+    QString name = ToQString(AfxExtractSubString(AfxLoadString(id), 1));
+    auto* label = previous != nullptr ? qobject_cast<QLabel*>(previous->GetWidget()) : nullptr;
+    if (label != nullptr)
+        label->setBuddy(widget);
+    if (name.isEmpty() && label != nullptr)
+        name = label->text();
+    widget->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit() != nullptr)
+        combo->lineEdit()->setAccessibleName(name);
+}
+
+// The width `widget` needs to show its text whole; 0 for a control that has none or wraps it.
+int NeededWidth(QWidget* widget, const QRect& place)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const bool oneLine = place.height() < 2 * metrics.height();
+        return label->pixmap().isNull() && oneLine ? metrics.horizontalAdvance(label->text()) + 1 : 0;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->isEditable() ? 0 : combo->sizeHint().width();
+    if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr)
+        return widget->sizeHint().width();
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        // The frame and margins the style keeps round a push button's label.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = QRect(0, 0, 100, 30);
+        const int frame = 100 - button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        return metrics.horizontalAdvance(QString(button->text()).remove('&')) + frame + 2;
+    }
+    return 0;
+}
+
+// In a translation the texts are not those the template was drawn for: each control grows
+// to its text and moves the rest of its row on. Returns how much wider the controls reach.
+int FitTranslatedTexts(const std::vector<std::unique_ptr<CWnd>>& controls, const std::vector<QRect>& places,
+                       const std::vector<int>& needed)
+{
+    std::vector<CWindowArea> areas;
+    int right = 0;
+    for (const QRect& place : places) {
+        areas.push_back({place.x(), place.y(), place.width(), place.height()});
+        right = std::max(right, place.right());
+    }
+    const std::vector<CWindowArea> fitted = FitControlsToTexts(areas, needed);
+    int fittedRight = 0;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        const QRect place(fitted[i].x, fitted[i].y, fitted[i].cx, fitted[i].cy);
+        QWidget* widget = controls[i]->GetWidget();
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && needed[i] > 0)
+            label->setWordWrap(false);
+        widget->setGeometry(place);
+        fittedRight = std::max(fittedRight, place.right());
+    }
+    return std::max(0, fittedRight - right);
 }
 
 } // namespace
@@ -241,9 +304,11 @@ QFont DialogFont(const DialogResource& dlg)
 }
 
 std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dlg, QWidget* parent,
-                                                        CWnd* pOwner, const CDialogUnits& units)
+                                                        CWnd* pOwner, const CDialogUnits& units, int* pExtraWidth)
 {
     std::vector<std::unique_ptr<CWnd>> controls;
+    std::vector<QRect> places;
+    std::vector<int> needed;
     QButtonGroup* radioGroup = nullptr;
     QWidget* previousTabStop = nullptr;
     CWnd* previous = nullptr;
@@ -270,20 +335,20 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
 
         QWidget* widget = wnd->GetWidget();
         widget->setObjectName(item.name);
+        if (cls != "STATIC" && cls != "BUTTON")
+            NameForScreenReaders(widget, item.id, previous);
         QRect place = units.MapRect(item.x, item.y, item.cx, item.cy);
         if (cls == "COMBOBOX")  // the template's height is that of the dropped list
             place.setHeight(widget->sizeHint().height());
         if (cls == "STATIC" && (item.style & SS_TYPEMASK) == SS_ICON)
             place.setSize(QSize(32, 32));
-        else if (cls == "STATIC") {
+        places.push_back(place);
+        needed.push_back(NeededWidth(widget, place));
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && needed.back() > place.width()) {
             // A one-line text is not cut where the fallback font runs wider than the
             // template's: it may reach past its box to the right.
-            auto* label = static_cast<QLabel*>(widget);
-            const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
-            if (place.height() < 2 * label->fontMetrics().height() && needed > place.width()) {
-                label->setWordWrap(false);
-                place.setWidth(needed);
-            }
+            label->setWordWrap(false);
+            place.setWidth(needed.back());
         }
         widget->setGeometry(place);
         if (cls == "COMBOBOX") {
@@ -319,5 +384,8 @@ std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dl
         previous = wnd.get();
         controls.push_back(std::move(wnd));
     }
+    const int extra = CurrentLanguage() != kSourceLanguage ? FitTranslatedTexts(controls, places, needed) : 0;
+    if (pExtraWidth != nullptr)
+        *pExtraWidth = extra;
     return controls;
 }

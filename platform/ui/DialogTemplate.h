@@ -28,6 +28,9 @@ QFont DialogFont(const DialogResource& dlg);
 
 // Builds the controls of `dlg` as children of `parent`, placed in pixels; each gets its
 // ID name as object name. `pOwner` (the bar or dialog) receives their commands and
-// notifications. The controls come back in template order.
+// notifications. The controls come back in template order. In a translation, controls
+// grow to their texts (FitControlsToTexts); `pExtraWidth` gets how much further right
+// they then reach than the template's.
 std::vector<std::unique_ptr<CWnd>> CreateDialogControls(const DialogResource& dlg, QWidget* parent,
-                                                        CWnd* pOwner, const CDialogUnits& units);
+                                                        CWnd* pOwner, const CDialogUnits& units,
+                                                        int* pExtraWidth = nullptr);

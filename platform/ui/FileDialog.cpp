@@ -23,17 +23,11 @@
 
 namespace {
 
-const QLocale& Japanese()
-{
-    static const QLocale locale(QLocale::Japanese, QLocale::Japan);
-    return locale;
-}
-
-// The folder's entries as a Japanese desktop shows them. The file system model's own
+// The folder's entries as a desktop of the interface language shows them. The file system model's own
 // texts come from the process's locale and the MIME database ("15 bytes", "Folder"),
 // whatever locale the dialog has. The order stays the model's own (by size, by date),
 // as the texts are only what is shown.
-class CJapaneseFileModel : public QIdentityProxyModel {
+class CInterfaceFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -49,7 +43,7 @@ public:
         case CFileDialog::kType:
             return ToQString(FileTypeText(info.isDir(), ToUtf8(info.suffix())));
         case CFileDialog::kDate:
-            return Japanese().toString(info.lastModified(), QLocale::ShortFormat);
+            return InterfaceLocale().toString(info.lastModified(), QLocale::ShortFormat);
         default:
             return QIdentityProxyModel::data(index, role);
         }
@@ -68,7 +62,7 @@ int SampleWidth(const QFontMetrics& metrics, int column)
         samples << ToQString(FileTypeText(true, "")) << ToQString(FileTypeText(false, "HTML"));
         break;
     case CFileDialog::kDate:
-        samples << Japanese().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
+        samples << InterfaceLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
         break;
     default:
         samples << QString(24, QChar('W'));  // a long name
@@ -86,9 +80,9 @@ CFileDialog::CFileDialog(QWidget* parent, const QString& caption) : QFileDialog(
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
     setWindowFlags(ModalFrameFlags());
-    setLocale(Japanese());
+    setLocale(InterfaceLocale());
     setViewMode(QFileDialog::Detail);
-    setProxyModel(new CJapaneseFileModel(this));
+    setProxyModel(new CInterfaceFileModel(this));
     FitColumns();
 }
 

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// Qt's own file dialog as the program shows it, to open and to save alike: Japanese
-// (sizes in KB, types, dates of the Japanese locale), wide enough for its four columns
+// Qt's own file dialog as the program shows it, to open and to save alike: in the interface
+// language (sizes in KB, types, dates of its locale), wide enough for its four columns
 // to show whole, in a modal frame centred on its owner.
 class CFileDialog : public QFileDialog {
 public:

@@ -34,11 +34,11 @@ void BuildPopupMenu(QMenu* menu, const MenuItemResource& popup, CFrameWnd* frame
             continue;
         }
         if (!item.popup.empty()) {
-            QMenu* sub = menu->addMenu(ToQString(item.text));
+            QMenu* sub = menu->addMenu(ToQString(AfxTranslate(item.text)));
             BuildPopupMenu(sub, item, frame);
             continue;
         }
-        QAction* action = menu->addAction(ToQString(item.text));
+        QAction* action = menu->addAction(ToQString(AfxTranslate(item.text)));
         action->setData(item.id);
         if (item.name != nullptr)
             action->setObjectName(item.name);
@@ -52,20 +52,28 @@ void BuildPopupMenu(QMenu* menu, const MenuItemResource& popup, CFrameWnd* frame
     QObject::connect(menu, &QMenu::aboutToHide, menu, [frame] { frame->SetMessageText(AFX_IDS_IDLEMESSAGE); });
 }
 
+// The items of `menu` and of its pop-ups send their commands to the frame.
+void ConnectCommands(QMenu* menu, CFrameWnd* frame)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr)
+            ConnectCommands(action->menu(), frame);
+        if (MenuActionId(action) == 0)
+            continue;
+        QObject::connect(action, &QAction::triggered, action, [frame, action] {
+            frame->SendCommand(MenuActionId(action));
+        });
+    }
+}
+
 bool BuildMenuBar(QMenuBar* bar, const MenuResource& menu, CFrameWnd* frame)
 {
     int index = 0;
     for (const MenuItemResource& popup : menu.items) {
-        QMenu* sub = bar->addMenu(ToQString(popup.text));
+        QMenu* sub = bar->addMenu(ToQString(AfxTranslate(popup.text)));
         sub->setObjectName(QString("menu%1_%2").arg(menu.id).arg(index++));
         BuildPopupMenu(sub, popup, frame);
-        for (QAction* action : sub->actions()) {
-            if (MenuActionId(action) == 0)
-                continue;
-            QObject::connect(action, &QAction::triggered, action, [frame, action] {
-                frame->SendCommand(MenuActionId(action));
-            });
-        }
+        ConnectCommands(sub, frame);
     }
     return true;
 }

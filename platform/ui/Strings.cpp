@@ -2,10 +2,15 @@
 
 #include "resources/Resources.h"
 
+QLocale InterfaceLocale()
+{
+    return QLocale(QString::fromStdString(CurrentLanguage()));
+}
+
 bool AfxLoadString(unsigned id, std::string& out)
 {
     const char* text = FindResourceString(id);
-    out = text != nullptr ? text : "";
+    out = text != nullptr ? AfxTranslate(text) : "";
     return text != nullptr;
 }
 

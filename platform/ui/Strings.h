@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Language.h"
+
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -18,7 +21,10 @@ inline std::string ToUtf8(const QString& text)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The string `id` of the string table; false (and `out` emptied) when there is none.
+// The locale of the interface language: dates and Qt's dialogs as that language writes them.
+QLocale InterfaceLocale();
+
+// The string `id` of the string table, in the interface language; false (and `out` emptied) when there is none.
 bool AfxLoadString(unsigned id, std::string& out);
 std::string AfxLoadString(unsigned id);
 // Field `index` of a text whose fields are separated by "\n" (a command's prompt is

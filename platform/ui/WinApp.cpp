@@ -10,11 +10,10 @@
 #include "platform/ui/Strings.h"
 #include "platform/ui/Wnd.h"
 #include "resources/AfxRes.h"
+#include "resources/Resources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -25,9 +24,14 @@ CWinApp*& CurrentApp()
     return app;
 }
 
+// The name in the source language: the settings store is named after it, whatever the
+// interface language.
 std::string AppName(const char* given)
 {
-    return given != nullptr ? std::string(given) : AfxLoadString(AFX_IDS_APP_TITLE);
+    if (given != nullptr)
+        return given;
+    const char* title = FindResourceString(AFX_IDS_APP_TITLE);
+    return title != nullptr ? title : "";
 }
 
 } // namespace
@@ -51,9 +55,10 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
 }
 
 CWinApp::CWinApp(const char* lpszAppName)
-    : m_pszAppName(AppName(lpszAppName)), m_nCmdShow(SW_SHOWNORMAL),
+    : m_pszAppName(AfxTranslate(AppName(lpszAppName))), m_pszProfileName(AppName(lpszAppName)),
+      m_nCmdShow(SW_SHOWNORMAL),
       m_messageBox([caption = m_pszAppName](std::string_view text, unsigned type) {
-          return ShowMessageBoxWidget(text, type, caption);
+          return ShowMessageBoxWidget(text, type, AfxTranslate(caption));
       })
 {
     CurrentApp() = this;
@@ -64,10 +69,8 @@ CWinApp::CWinApp(const char* lpszAppName)
         HelpFileCandidates(ToUtf8(program.absolutePath()), ToUtf8(program.completeBaseName())),
         [](const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); });
 
-    // Qt's own dialogs (the file dialog, its questions) speak Japanese like the program.
-    m_pQtTranslator = std::make_unique<QTranslator>();
-    if (m_pQtTranslator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(m_pQtTranslator.get());
+    // Qt's own dialogs (the file dialog, its questions) speak the program's language.
+    ::SetLanguage(CurrentLanguage());
 }
 
 CWinApp::~CWinApp()
@@ -76,8 +79,6 @@ CWinApp::~CWinApp()
     m_pDocTemplate.reset();
     m_pHelpWindow.reset();
     m_pMainWnd = nullptr;
-    if (m_pQtTranslator != nullptr)
-        QCoreApplication::removeTranslator(m_pQtTranslator.get());
     if (CurrentApp() == this)
         CurrentApp() = nullptr;
 }
@@ -98,13 +99,21 @@ void CWinApp::SetRegistryKey(std::string_view company)
 {
     if (m_pProfile != nullptr)
         return;
-    m_pOwnProfile = std::make_unique<CSettingsProfile>(company, m_pszAppName);
+    m_pOwnProfile = std::make_unique<CSettingsProfile>(company, m_pszProfileName);
     m_pProfile = m_pOwnProfile.get();
 }
 
 void CWinApp::SetProfile(IProfile* pProfile)
 {
     m_pProfile = pProfile;
+}
+
+bool CWinApp::UseLanguage(std::string_view code)
+{
+    if (!SetLanguage(code))
+        return false;
+    m_pszAppName = AfxTranslate(m_pszProfileName);
+    return true;
 }
 
 std::uint32_t CWinApp::GetProfileInt(std::string_view section, std::string_view entry, int def)
@@ -137,6 +146,16 @@ void CWinApp::SetCommandLine(std::vector<std::string> arguments)
     m_commandLine = std::move(arguments);
 }
 
+void CWinApp::SetSystemLanguages(std::vector<std::string> languages)
+{
+    m_systemLanguages = std::move(languages);
+}
+
+std::vector<std::string> CWinApp::GetSystemLanguages() const
+{
+    return m_systemLanguages.has_value() ? *m_systemLanguages : SystemUiLanguages();
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     std::vector<std::string> arguments;
@@ -147,6 +166,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
         for (qsizetype i = 1; i < args.size(); ++i)
             arguments.push_back(ToUtf8(args[i]));
     }
+    rCmdInfo.m_strLanguage = TakeLanguageOption(arguments);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         const bool flag = arg.size() > 1 && arg[0] == '-';
@@ -182,8 +202,14 @@ void CWinApp::WinHelp(unsigned long, unsigned)
 {
     if (m_pHelpWindow == nullptr)
         m_pHelpWindow = std::make_unique<CHelpWindow>();
-    if (!m_pHelpWindow->Open(m_strHelpFilePath))
+    if (!m_pHelpWindow->Open(GetLanguageHelpFilePath()))
         AfxMessageBox(AfxLoadString(AFX_IDP_FAILED_TO_LAUNCH_HELP), MB_OK);
+}
+
+std::string CWinApp::GetLanguageHelpFilePath() const
+{
+    return HelpFileForLanguage(m_strHelpFilePath, CurrentLanguage(), kSourceLanguage,
+                               [](const std::string& path) { return QFileInfo(ToQString(path)).isFile(); });
 }
 
 void CWinApp::OnAppExit()

@@ -14,7 +14,6 @@ class CFrameWnd;
 class CHelpWindow;
 class CSingleDocTemplate;
 class IProfile;
-class QTranslator;
 
 enum : unsigned {
     HELP_CONTEXT = 0x0001,
@@ -23,7 +22,8 @@ enum : unsigned {
 
 // The command line: with no argument a new document, with a file name the open path.
 // Qt's own options are taken out before (QApplication consumes them); an argument that
-// starts with "-" is a flag, and the program knows none.
+// starts with "-" is a flag. The one flag known is "--lang CODE" (or "--lang=CODE"), the
+// interface language for this run.
 class CCommandLineInfo {
 public:
     enum { FileNew, FileOpen, FileNothing };
@@ -32,6 +32,8 @@ public:
 
     int m_nShellCommand = FileNew;
     std::string m_strFileName;
+    // The language asked for (TakeLanguageOption).
+    std::optional<std::string> m_strLanguage;
 };
 
 // The application object: its name, the profile store, the document template, the
@@ -49,6 +51,8 @@ public:
     // (CSettingsProfile), unless one was given with SetProfile before.
     void SetRegistryKey(std::string_view company);
     void SetProfile(IProfile* pProfile);
+    // Switches the interface language (SetLanguage) and names the application in it.
+    bool UseLanguage(std::string_view code);
     IProfile* GetProfile() const { return m_pProfile; }
     std::uint32_t GetProfileInt(std::string_view section, std::string_view entry, int def);
     bool WriteProfileInt(std::string_view section, std::string_view entry, int value);
@@ -60,6 +64,10 @@ public:
 
     // The arguments after the program's name; by default those Qt left over.
     void SetCommandLine(std::vector<std::string> arguments);
+    // The system's interface languages, preferred first; by default those Qt reads from
+    // the environment.
+    void SetSystemLanguages(std::vector<std::string> languages);
+    std::vector<std::string> GetSystemLanguages() const;
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     bool ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     void OnFileNew();
@@ -73,6 +81,8 @@ public:
     // else in ../share/pairo/ (HelpFileCandidates).
     void SetHelpFilePath(std::string path) { m_strHelpFilePath = std::move(path); }
     const std::string& GetHelpFilePath() const { return m_strHelpFilePath; }
+    // The help file F1 opens: the interface language's beside the help file, where it exists.
+    std::string GetLanguageHelpFilePath() const;
     CHelpWindow* GetHelpWindow() const { return m_pHelpWindow.get(); }
 
     // ID_APP_EXIT: the same close request as the window's close box.
@@ -80,7 +90,10 @@ public:
     // The main window closed: the store is written out and the event loop ends.
     void OnMainWindowClosed();
 
+    // The name as the window shows it, in the interface language (UseLanguage).
     std::string m_pszAppName;
+    // The name in the source language, which the settings store is named after.
+    std::string m_pszProfileName;
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nCmdShow;
 
@@ -89,9 +102,9 @@ private:
     IProfile* m_pProfile = nullptr;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
     std::optional<std::vector<std::string>> m_commandLine;
+    std::optional<std::vector<std::string>> m_systemLanguages;
     std::string m_strHelpFilePath;
     std::unique_ptr<CHelpWindow> m_pHelpWindow;
-    std::unique_ptr<QTranslator> m_pQtTranslator;
     CScopedMessageBoxHandler m_messageBox;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowRules.h"
 
+#include "platform/Language.h"
+
 #include <algorithm>
 
 int NextTabStop(const std::vector<bool>& isStop, int current, bool forward)
@@ -61,16 +63,41 @@ std::string FileSizeText(long long bytes)
     return text + " KB";
 }
 
+std::vector<CWindowArea> FitControlsToTexts(std::vector<CWindowArea> places, const std::vector<int>& needed)
+{
+    std::vector<std::size_t> order(places.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // Left to right, so that a move reaches the controls further on before they are looked at.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a].x < places[b].x; });
+    for (std::size_t i : order) {
+        const int extra = i < needed.size() ? needed[i] - places[i].cx : 0;
+        if (extra <= 0)
+            continue;
+        const CWindowArea grown = places[i];
+        places[i].cx += extra;
+        for (CWindowArea& other : places) {
+            const bool sameLines = other.y < grown.y + grown.cy && grown.y < other.y + other.cy;
+            if (&other != &places[i] && sameLines && other.x > grown.x)
+                other.x += extra;
+        }
+    }
+    return places;
+}
+
 std::string FileTypeText(bool isFolder, std::string_view suffix)
 {
     if (isFolder)
-        return "ファイル フォルダー";
+        return AfxTranslate("ファイル フォルダー");
     if (suffix.empty())
-        return "ファイル";
+        return AfxTranslate("ファイル");
     std::string upper(suffix);
     // Letters of the suffix in capitals, byte by byte: no locale decides what a letter is.
     for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    return upper + " ファイル";
+    std::string text = AfxTranslate("%1 ファイル");
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, upper);
+    return text;
 }

@@ -24,6 +24,11 @@ struct CWindowArea {
 // far as needed to lie inside it, the top-left corner winning.
 CWindowArea FitWindowToArea(CWindowArea wanted, CWindowArea area);
 
+// The controls of a template made wide enough for their texts: a control narrower than
+// its `needed` width grows to it, and every control that starts right of it on the same
+// lines moves right by as much (which may move it again). In template order.
+std::vector<CWindowArea> FitControlsToTexts(std::vector<CWindowArea> places, const std::vector<int>& needed);
+
 // A menu item's text as the menu shows it: "&X" shows X (underlined), "&&" one "&".
 std::string MenuTextAsShown(std::string_view text);
 

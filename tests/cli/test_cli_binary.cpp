@@ -146,7 +146,7 @@ TEST(CliProgram, OutcomesWithoutAnswersKeepTheirStatusWhateverStandardOutputIs)
 {
     // Nothing goes to standard output, so nothing fails to be written.
     for (const EStdout how : {EStdout::DevFull, EStdout::Closed, EStdout::BrokenPipe}) {
-        const ProgramRun run = Spawn({"--pattern", "series", "4.7k"}, how);
+        const ProgramRun run = Spawn({"--lang", "ja", "--pattern", "series", "4.7k"}, how);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "抵抗１本で可能です\n目標値： 4.700kΩ\n");
     }
@@ -252,3 +252,22 @@ TEST(CliProgram, ABatchWritesEachTargetsAnswersBeforeTheNextLineArrives)
 }
 
 }  // namespace
+
+TEST(CliProgram, OutcomeMessagesFollowTheLanguage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--lang", "en", "--pattern", "series", "4.7k"}, 1, "One resistor is enough\nTarget: 4.700kΩ\n"},
+        {{"--pattern", "series", "--lang=ja", "4.7k"}, 1, "抵抗１本で可能です\n目標値： 4.700kΩ\n"},
+        {{"--lang", "fr", "--pattern", "series", "4.7k"}, 2, "pairo-cli: --lang takes one of ja, en\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Spawn(c.args, EStdout::Pipe);
+        EXPECT_EQ(run.status, c.status) << c.args[1];
+        EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
+}

@@ -47,3 +47,25 @@ TEST(HelpFile, TheFirstCandidateThatExistsIsTakenElseTheFirst)
     }
     EXPECT_EQ(ChooseHelpFile({}, [](const std::string&) { return true; }), "");
 }
+
+TEST(HelpFile, ALanguagesHelpFileLiesBesideTheSourceLanguagesOne)
+{
+    struct Case {
+        const char* file;
+        const char* language;
+        std::set<std::string> existing;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/usr/share/pairo/pairo.html", "en", {"/usr/share/pairo/pairo.en.html"}, "/usr/share/pairo/pairo.en.html"},
+        {"/usr/share/pairo/pairo.html", "en", {}, "/usr/share/pairo/pairo.html"},
+        {"/usr/share/pairo/pairo.html", "ja", {"/usr/share/pairo/pairo.ja.html"}, "/usr/share/pairo/pairo.html"},
+        {"/opt/my.dir/pairo", "en", {"/opt/my.en.dir/pairo"}, "/opt/my.dir/pairo"},
+        {"/opt/help.htm", "en", {"/opt/help.en.htm"}, "/opt/help.en.htm"},
+        {"", "en", {".en"}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto exists = [&c](const std::string& path) { return c.existing.count(path) != 0; };
+        EXPECT_EQ(HelpFileForLanguage(c.file, c.language, "ja", exists), c.expected) << c.file << " " << c.language;
+    }
+}

@@ -111,6 +111,19 @@ TEST_F(EndToEndTest, ASeriesCalculationIsSavedReSortedAndSavedAgain)
     EXPECT_EQ(ReadAll(first), bytes);
 }
 
+TEST_F(EndToEndTest, TheEnglishWindowSavesTheSameBytes)
+{
+    StartApp(nullptr, {"--lang", "en"});
+    CMainFrame& frame = Frame();
+    Calculate(frame, {kSeries, "5k", IDC_E6, "1.0"});
+    ASSERT_EQ(View(frame).GetItemCount(), 2);
+    EXPECT_EQ(Captions(frame), (std::vector<std::string>{"R1  ↑", "R2", "Result", "Error"}));
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "Done");
+    EXPECT_EQ(frame.m_strFound, "Found 2 combinations.");
+    SaveAs("answers.txt");
+    EXPECT_EQ(ReadAll(TempPath("answers.txt")), QByteArray(kHeader5k) + kLine330 + kLine4k7);
+}
+
 TEST_F(EndToEndTest, SevenHundredAnswersAreSavedInTheTablesOrder)
 {
     StartApp(nullptr);

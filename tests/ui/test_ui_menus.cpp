@@ -53,7 +53,7 @@ TEST_F(UiTest, TheMenusHoldTheTextsOfTheResources)
         titles << a->text();
     EXPECT_EQ(titles, QStringList({"ﾌｧｲﾙ(&F)", "表示(&V)", "ﾍﾙﾌﾟ(&H)"}));
     EXPECT_EQ(Texts(Popup(Frame(), 0)), QStringList({"計算結果を保存(&S)...", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"}));
-    EXPECT_EQ(Texts(Popup(Frame(), 1)), QStringList({"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", "拡張バー(&E)", "ｽﾃｰﾀｽ ﾊﾞｰ (&S)"}));
+    EXPECT_EQ(Texts(Popup(Frame(), 1)), QStringList({"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", "拡張バー(&E)", "ｽﾃｰﾀｽ ﾊﾞｰ (&S)", "-", "言語 / Language(&L)"}));
     EXPECT_EQ(Texts(Popup(Frame(), 2)), QStringList({"ﾄﾋﾟｯｸの検索(&H)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)..."}));
     // Every item has a handler somewhere on the route, so all are enabled.
     for (int i = 0; i < 3; ++i) {

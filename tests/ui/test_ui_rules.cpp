@@ -96,3 +96,29 @@ TEST(WindowRules, TheTypeColumnOfTheFileList)
 }
 
 } // namespace
+
+TEST(WindowRules, ControlsGrowToTheirTextsAndPushTheirRowOn)
+{
+    using Places = std::vector<CWindowArea>;
+    struct Case {
+        Places places;
+        std::vector<int> needed;
+        Places expected;
+    };
+    const Case cases[] = {
+        // Everything fits: nothing moves.
+        {{{0, 0, 40, 10}, {50, 0, 40, 10}}, {30, 40}, {{0, 0, 40, 10}, {50, 0, 40, 10}}},
+        // The label grows by 15: the box after it moves, the next row does not.
+        {{{0, 0, 40, 10}, {50, 0, 40, 10}, {0, 20, 40, 10}, {50, 20, 40, 10}}, {55, 0, 0, 0},
+         {{0, 0, 55, 10}, {65, 0, 40, 10}, {0, 20, 40, 10}, {50, 20, 40, 10}}},
+        // Two growths in one row add up; the tall control moves with both, the one below them with neither.
+        {{{0, 0, 10, 10}, {20, 0, 10, 10}, {40, 0, 10, 30}, {20, 20, 10, 10}}, {15, 12, 0, 0},
+         {{0, 0, 15, 10}, {25, 0, 12, 10}, {47, 0, 10, 30}, {20, 20, 10, 10}}},
+        // Template order kept, whatever the left-to-right order; a control to the left stays.
+        {{{50, 0, 10, 10}, {0, 0, 10, 10}}, {20, 0}, {{50, 0, 20, 10}, {0, 0, 10, 10}}},
+        // A box overlapping the label's end still moves; missing widths count as fitting.
+        {{{6, 8, 45, 10}, {50, 5, 80, 20}}, {60}, {{6, 8, 60, 10}, {65, 5, 80, 20}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitControlsToTexts(c.places, c.needed), c.expected);
+}

@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "platform/Language.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QWidget>
@@ -98,6 +100,8 @@ CPairoApp& UiTest::MakeApp(IProfile* profile, std::vector<std::string> arguments
     if (profile != nullptr)
         m_pApp->SetProfile(profile);
     m_pApp->SetCommandLine(std::move(arguments));
+    // The program's own language whatever the machine's; a test asks for another with --lang.
+    m_pApp->SetSystemLanguages({"ja-JP"});
     m_pApp->SetHelpFilePath(TempPath("pairo.html").toStdString());
     return *m_pApp;
 }
@@ -109,6 +113,7 @@ void UiTest::CloseApp()
     QCoreApplication::processEvents();
     m_appBoxes.reset();
     m_pApp.reset();
+    SetLanguage(kSourceLanguage);
 }
 
 CMainFrame& UiTest::Frame() const
