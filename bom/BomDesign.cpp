@@ -16,22 +16,29 @@ struct CCsvRecord {
     int m_nLine = 0;  // where it starts
 };
 
+// A record's bytes over all its lines: a quote left open must not gather a whole file.
+constexpr std::size_t kMaxRecordBytes = CTextLimits().m_nMaxLineBytes;
+
 // Splits RFC 4180 text, given line by line, into records; a quoted field may hold commas,
 // doubled quotes and line breaks.
 class CCsvSplitter {
 public:
-    enum class EStep { Record, More, Bad };
+    enum class EStep { Record, More, Bad, TooLong };
 
     // Takes the next line; Record when `m_record` is complete, More while a quoted field
-    // is still open, Bad on text after a closing quote.
+    // is still open, Bad on text after a closing quote, TooLong past kMaxRecordBytes.
     EStep Line(int line, std::string_view text)
     {
         if (!m_bQuoted) {
             m_record = {{}, line};
             m_field.clear();
+            m_nBytes = 0;
         } else {
             m_field += '\n';
         }
+        m_nBytes += text.size() + 1;
+        if (m_nBytes > kMaxRecordBytes)
+            return EStep::TooLong;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             const char c = i < text.size() ? text[i] : '\n';
             if (m_bQuoted) {
@@ -70,6 +77,7 @@ private:
     std::string m_field;
     bool m_bQuoted = false;
     bool m_bClosed = false;  // after the closing quote of the field being read
+    std::size_t m_nBytes = 0;
 };
 
 std::optional<ETargetKind> ReadKind(std::string_view text)
@@ -217,6 +225,8 @@ TextLineSink DesignSink(CCsvSplitter& splitter, CDesignReader& reader)
         const CCsvSplitter::EStep step = splitter.Line(line, text);
         if (step == CCsvSplitter::EStep::Bad)
             return Refuse(error, "text after a closing quote");
+        if (step == CCsvSplitter::EStep::TooLong)
+            return Refuse(error, "the record is longer than " + std::to_string(kMaxRecordBytes) + " bytes");
         if (step == CCsvSplitter::EStep::More)
             return true;
         const CCsvRecord& rec = splitter.Record();

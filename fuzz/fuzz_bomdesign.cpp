@@ -3,6 +3,7 @@
 // limits above 0 and at most 10, on lines of the text; or an error naming a line of the
 // text and no targets.
 #include "bom/BomDesign.h"
+#include "FuzzCheck.h"
 #include "valuetext/PlainText.h"
 
 #include <cmath>
@@ -10,18 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Check(bool bOk, const char* what)
-{
-    if (!bOk) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

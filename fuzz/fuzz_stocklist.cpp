@@ -3,24 +3,13 @@
 // positive finite values with tolerances from 0 to below 100, or an error naming a line
 // of the text (or of the whole list, when it holds no values) and no values.
 #include "networks/ValueSet.h"
+#include "FuzzCheck.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Check(bool bOk, const char* what)
-{
-    if (!bOk) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,6 +2,7 @@
 // and formats taken from the bytes. Besides the sanitizers, it checks that every text
 // stays within the length its conversion can need and reads back to its value.
 #include "valuetext/ValueText.h"
+#include "FuzzCheck.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,14 +16,6 @@
 #include <string_view>
 
 namespace {
-
-void Check(bool bOk, const char* what)
-{
-    if (!bOk) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // The longest text of one "%f" conversion: sign, 309 integer digits, point, decimals,
 // every part clipped at MAX_FORMAT_FIELD.

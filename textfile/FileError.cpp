@@ -9,6 +9,11 @@ std::string FileErrorText(const CFileError& error)
         return file + ": " + error.m_strReason;
     std::string out = file + ":" + std::to_string(error.m_nLine) + ": " + error.m_strReason;
     if (!error.m_strText.empty())
-        out += ": \"" + EscapeText(error.m_strText, kQuotedLineBytes) + "\"";
+        out += ": \"" + QuotedLineText(error) + "\"";
     return out;
+}
+
+std::string QuotedLineText(const CFileError& error)
+{
+    return EscapeText(error.m_strText, kQuotedLineBytes);
 }

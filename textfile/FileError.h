@@ -14,3 +14,7 @@ struct CFileError {
 // for the file itself; the file's name and the line's text (its first kQuotedLineBytes)
 // escaped as EscapeText writes them, so that no byte of the file reaches a terminal raw.
 std::string FileErrorText(const CFileError& error);
+
+// The part of the line's text that a message quotes, escaped; for messages of other
+// languages (the window's) that word the rest themselves.
+std::string QuotedLineText(const CFileError& error);

@@ -1,44 +1,12 @@
 // pairo-cli bom: the design file, the keep list, the outputs and the exit codes.
 #include "cli/PairoCli.h"
+#include "temp_dir.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BomCli : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("pairo-bom-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    fs::path m_dir;
-};
+using BomCli = CTempDirTest;
 
 const char* const kHeader = "name,pattern,target,limit,vref\n";
 
@@ -103,7 +71,7 @@ TEST_F(BomCli, ATargetWithoutAnswersIsNamedAndNothingIsWritten)
     EXPECT_NE(r.err.find("ODD (" + design + ", line 3) has no answer within its limit"),
               std::string::npos) << r.err;
     EXPECT_NE(r.err.find("組み合わせが見つかりません"), std::string::npos);
-    EXPECT_FALSE(fs::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(BomCli, TheOutputFileHoldsWhatWouldBePrinted)

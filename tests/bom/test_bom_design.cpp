@@ -91,6 +91,9 @@ TEST(BomDesign, DecibelTargetsLoweredLimitsAndNamesWithControls)
         {"A,divider,20dBm,1\n", 2, "d.csv:2: the target is not a value: \"20dBm\""},
         {"A,resistance,1e999,1\n", 2, "d.csv:2: the target is not a value: \"1e999\""},
         {"A,divider,8000dB,1\n", 2, "d.csv:2: the target is not a value: \"8000dB\""},
+        // A quote left open gathers no more than one record's bytes.
+        {"\"A\n" + std::string(3000, 'x') + "\n" + std::string(3000, 'x') + "\n", 4,
+         "d.csv:4: the record is longer than 4096 bytes"},
         {"A,divider,0.5,1\n\xFF\xFE,divider,0.5,1\n", 3,
          "d.csv:3: the text is neither UTF-8 nor CP932: \"\\xFF\\xFE,divider,0.5,1\""},
     };

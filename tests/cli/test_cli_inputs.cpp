@@ -1,40 +1,15 @@
 // The files pairo-cli reads, as a user or a hostile one gives them: files without end,
 // raw bytes in what a message quotes, empty lists, CP932 designs, Latin-1 file names.
 #include "cli/PairoCli.h"
+#include "temp_dir.h"
 #include "valuetext/PlainText.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-class CliInputs : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("pairo-inputs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, const std::string& text)
-    {
-        const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    fs::path m_dir;
-};
+using CliInputs = CTempDirTest;
 
 const std::string kDesign = "name,pattern,target,limit\nA,divider,0.5,1\n";
 

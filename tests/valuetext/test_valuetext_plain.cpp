@@ -9,6 +9,7 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 TEST(PlainText, TrimTakesEveryAsciiBlank)
 {
@@ -25,7 +26,7 @@ TEST(PlainText, WholeNumbers)
     const struct { std::string_view text; std::optional<double> value; } cases[] = {
         {"1.5", 1.5}, {"-2e3", -2000.0}, {"0", 0.0}, {"1e999", std::numeric_limits<double>::infinity()},
         {"", std::nullopt}, {" 10", 10.0}, {"10 ", std::nullopt}, {"1.5%", std::nullopt}, {"4k7", std::nullopt},
-        {"1 2", std::nullopt}, {"abc", std::nullopt}, {"1\0"s, std::nullopt},
+        {"1 2", std::nullopt}, {"abc", std::nullopt}, {"1\0"sv, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadWholeNumber(c.text), c.value) << c.text;

@@ -173,7 +173,7 @@ std::string StockErrorMessage(const CFileError& error)
     if (error.m_strText.empty())
         return FormatText(AfxTranslate("在庫リストの %d 行目を読めません\nファイル： %s"), {error.m_nLine, file});
     return FormatText(AfxTranslate("在庫リストの %d 行目を読めません： 「%s」\nファイル： %s"),
-                      {error.m_nLine, EscapeText(error.m_strText, kQuotedLineBytes), file});
+                      {error.m_nLine, QuotedLineText(error), file});
 }
 
 std::string NoStockFileMessage()
