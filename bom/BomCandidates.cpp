@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <new>
 #include <set>
 
@@ -41,6 +42,28 @@ int CountedSearch(const CValueSet& values, CNetworkQuery query, std::vector<CNet
         return BOM_TOO_MANY;
     }
     return static_cast<int>(answers.size()) > kBomMaxCandidates ? BOM_TOO_MANY : NET_FOUND;
+}
+
+// Each value's mantissa class: the values one power of ten apart share one.
+std::vector<int> MantissaClasses(const std::vector<double>& ohms)
+{
+    std::map<long long, int> classOf;
+    std::vector<long long> keys;
+    for (double v : ohms) {
+        double m = v / std::pow(10.0, std::floor(std::log10(v)));
+        long long key = std::llround(m * 1e6);
+        if (key >= 10000000)  // just under a power of ten that log10 placed below it
+            key = std::llround(key / 10.0);
+        keys.push_back(key);
+        classOf.emplace(key, 0);
+    }
+    int next = 0;
+    for (auto& entry : classOf)
+        entry.second = next++;
+    std::vector<int> result;
+    for (long long key : keys)
+        result.push_back(classOf[key]);
+    return result;
 }
 
 }  // namespace
@@ -92,6 +115,7 @@ bool BuildBomProblem(const CValueSet& values, const std::vector<double>& kept,
 
     CBomModel& model = out.m_model;
     model.m_nValues = static_cast<int>(out.m_values.size());
+    model.m_valueClass = MantissaClasses(out.m_values);
     for (double v : out.m_values)
         model.m_kept.push_back(std::any_of(kept.begin(), kept.end(),
                                            [v](double k) { return SameResistorValue(v, k); }));

@@ -39,6 +39,7 @@ CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>
     CBomModel result;
     result.m_nValues = model.m_nValues;
     result.m_kept = model.m_kept;
+    result.m_valueClass = model.m_valueClass;
     kept.assign(model.m_targets.size(), {});
     for (size_t t = 0; t < model.m_targets.size(); ++t) {
         const std::vector<CBomCandidate>& all = model.m_targets[t].m_candidates;

@@ -29,7 +29,7 @@ int Decide(const std::vector<CTargetBits>& targets, int nWords, int limit,
 }  // namespace
 
 CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
-                          double seconds, int threads)
+                          const CBomDeadline& deadline, int threads)
 {
     CBomBestSet result;
     result.m_values = start;
@@ -68,9 +68,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         targets = std::move(searched);
     CShared shared;
     shared.m_nLimit = count;
-    if (std::isfinite(seconds) && seconds > 0)
-        shared.m_deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(seconds));
+    shared.m_deadline = deadline.At();
     shared.m_bBest = true;
     shared.m_pKept = &model.m_kept;
     shared.m_keptBits.assign(nWords, 0);
@@ -102,25 +100,20 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
 }
 
 CBomCountResult SearchFewestValues(const CBomModel& model, const std::vector<int>& upper,
-                                   double seconds, int threads)
+                                   const CBomDeadline& deadline, int threads, int lower)
 {
-    const Clock::time_point deadline =
-        std::isfinite(seconds) && seconds > 0
-            ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(seconds))
-            : Clock::time_point::max();
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
     const std::vector<CTargetBits> targets = BitsOf(model, nWords);
     CBomCountResult result;
     result.m_values = upper;
     for (;;) {
         result.m_nBest = static_cast<int>(result.m_values.size());
-        if (result.m_nBest == 0) {
+        if (result.m_nBest <= lower) {
             result.m_bProven = true;
             break;
         }
         std::vector<int> found;
-        const int answer = Decide(targets, nWords, result.m_nBest - 1, deadline,
+        const int answer = Decide(targets, nWords, result.m_nBest - 1, deadline.At(),
                                   std::max(1, threads), found);
         if (answer < 0)
             break;

@@ -155,8 +155,9 @@ CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomPr
     report.m_nNewValues = solution.m_objectives.m_nNew;
     report.m_bKeepList = keepList;
     report.m_eStatus = solution.m_eStatus;
-    report.m_nUnprovenStage = solution.m_nUnprovenStage;
+    report.m_eStage = solution.m_eStage;
     report.m_dBound = solution.m_dBound;
+    report.m_dGap = solution.m_dGap;
     report.m_dSeconds = solution.m_dSeconds;
     return report;
 }

@@ -55,6 +55,12 @@ std::string ValueCell(double value)
 
 const char* const kStageNames[3] = {"distinct values", "values not in the keep list",
                                     "sum of |error| in percent"};
+const char* const kStageKeys[3] = {"count", "new_values", "error_sum"};
+
+std::string StageNumber(EBomStage stage, double value)
+{
+    return stage == EBomStage::ErrorSum ? FormatText("%.4f", {value}) : FormatText("%.0f", {value});
+}
 
 }  // namespace
 
@@ -104,12 +110,12 @@ std::string BomReportText(const CBomReport& report)
     if (report.m_eStatus == EBomStatus::Optimal) {
         out += FormatText("proven optimal in %.2f s\n", {report.m_dSeconds});
     } else {
-        const int stage = std::clamp(report.m_nUnprovenStage, 0, 2);
-        const std::string bound = stage == 2 ? FormatText("%.4f", {report.m_dBound})
-                                             : FormatText("%.0f", {report.m_dBound});
+        const int stage = static_cast<int>(report.m_eStage);
         out += FormatText("not proven optimal: stopped at the time limit after %.2f s; "
-                          "%s: bound %s\n",
-                          {report.m_dSeconds, kStageNames[stage], bound});
+                          "%s: best found %s, bound %s\n",
+                          {report.m_dSeconds, kStageNames[stage],
+                           StageNumber(report.m_eStage, report.m_dBound + report.m_dGap),
+                           StageNumber(report.m_eStage, report.m_dBound)});
     }
     return out;
 }
@@ -133,6 +139,8 @@ std::string BomReportCsv(const CBomReport& report)
                                        report.m_nNewValues,
                                        report.m_eStatus == EBomStatus::Optimal ? "true" : "false"});
     out += FormatShortest(report.m_dSeconds) + "\r\n";
+    out += "\r\nstage,bound,gap\r\n" + std::string(kStageKeys[static_cast<int>(report.m_eStage)]) +
+           "," + FormatShortest(report.m_dBound) + "," + FormatShortest(report.m_dGap) + "\r\n";
     return out;
 }
 
@@ -162,6 +170,9 @@ std::string BomReportJson(const CBomReport& report)
                       {report.m_nDistinctBefore, static_cast<int>(report.m_values.size()),
                        report.m_nNewValues,
                        report.m_eStatus == EBomStatus::Optimal ? "true" : "false"});
-    out += "  \"seconds\": " + JsonNumber(report.m_dSeconds) + "\n}\n";
+    out += "  \"seconds\": " + JsonNumber(report.m_dSeconds) + ",\n";
+    out += "  \"stage\": " + JsonString(kStageKeys[static_cast<int>(report.m_eStage)]) + ",\n";
+    out += "  \"bound\": " + JsonNumber(report.m_dBound) + ",\n";
+    out += "  \"gap\": " + JsonNumber(report.m_dGap) + "\n}\n";
     return out;
 }

@@ -26,8 +26,9 @@ struct CBomReport {
     int m_nNewValues = 0;
     bool m_bKeepList = false;
     EBomStatus m_eStatus = EBomStatus::Optimal;
-    int m_nUnprovenStage = -1;
+    EBomStage m_eStage = EBomStage::ErrorSum;  // the stage reached; see CBomSolution
     double m_dBound = 0.0;
+    double m_dGap = 0.0;
     double m_dSeconds = 0.0;
 };
 

@@ -116,7 +116,7 @@ TEST(BomCandidates, AtTheTimeLimitTheBestFoundComesWithItsBound)
                                 failed, outcome));
     const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.05);
     ASSERT_EQ(s.m_eStatus, EBomStatus::TimeLimit);
-    EXPECT_EQ(s.m_nUnprovenStage, 0);
+    EXPECT_EQ(s.m_eStage, EBomStage::Count);
     ASSERT_EQ(s.m_choice.size(), targets.size());
     const CBomObjectives got = EvaluateChoice(problem.m_model, s.m_choice);
     EXPECT_EQ(got.m_nDistinct, s.m_objectives.m_nDistinct);

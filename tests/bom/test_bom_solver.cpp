@@ -51,8 +51,9 @@ TEST(BomSolver, ReachesTheOptimumOfTryingEveryChoice)
         EXPECT_EQ(got.m_nNew, best.m_nNew);
         EXPECT_NEAR(got.m_dCostSum, best.m_dCostSum, 1e-9);
         EXPECT_EQ(s.m_objectives.m_nDistinct, got.m_nDistinct);
-        EXPECT_EQ(s.m_dBound, best.m_nDistinct);
-        EXPECT_EQ(s.m_nUnprovenStage, -1);
+        EXPECT_EQ(s.m_eStage, EBomStage::ErrorSum);
+        EXPECT_NEAR(s.m_dBound, best.m_dCostSum, 1e-9);
+        EXPECT_EQ(s.m_dGap, 0.0);
     }
 }
 

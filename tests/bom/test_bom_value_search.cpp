@@ -59,7 +59,7 @@ TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
         const CBomObjectives best = BestByTryingAll(model);
         const std::vector<int> start = ValuesOf(model, CheapestChoice(model));
         for (int threads : {1, 4}) {
-            const CBomCountResult count = SearchFewestValues(model, start, 0.0, threads);
+            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
             ASSERT_TRUE(count.m_bProven);
             EXPECT_EQ(count.m_nBest, best.m_nDistinct);
             EXPECT_EQ(count.m_nBound, best.m_nDistinct);
@@ -70,7 +70,7 @@ TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
             const std::vector<int> within = ChoiceAmong(model, present);
             EXPECT_EQ(std::count(within.begin(), within.end(), -1), 0);
 
-            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, 0.0, threads);
+            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
             ASSERT_TRUE(set.m_bProven);
             EXPECT_EQ(set.m_nNew, best.m_nNew);
             EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
