@@ -100,18 +100,16 @@ std::vector<int> CheapestChoice(const CBomModel& model);
 
 // The model over classes of values: each candidate uses the classes of its values, a class
 // as many times as it has values of it (copies 0, 1, ... of the class; m_valueClass names
-// each copy's class). A set of
-// values maps to a set of classes no larger, with no more classes holding no kept value and
-// every candidate it holds mapped into it at the same cost, so the projection's optimum
-// bounds the model's from below in every objective.
+// each copy's class). A set of values maps to a set of classes no larger, with no more
+// classes holding no kept value and every candidate it holds mapped into it at the same
+// cost, so the projection's optimum bounds the model's from below in every objective.
 CBomModel ProjectedModel(const CBomModel& model);
-
-// The model with only the candidates whose values are all `allowed`; `kept[t][i]` is the
-// original index of the i-th candidate left for target t.
-CBomModel RestrictedModel(const CBomModel& model, const std::vector<bool>& allowed,
-                          std::vector<std::vector<int>>& kept);
 
 // Drops the candidates that another candidate of the same target beats or equals on every
 // objective: it uses a subset of their values at no greater cost. `kept[t][i]` is the
 // original index of the i-th candidate left for target t.
 CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>& kept);
+
+// The indices, ascending, of the candidates that no other of the list beats or equals in
+// that way (of two alike, the first).
+std::vector<int> UndominatedCandidates(const std::vector<CBomCandidate>& candidates);

@@ -131,7 +131,8 @@ CBomProgram::CMatrix CBomProgram::Matrix(EBomStage stage, const CStageLimits& li
 namespace {
 
 // CBC on the matrix for `seconds` at most; the numbers RunInChild sends back.
-std::vector<double> RunCbc(const CBomProgram::CMatrix& m, int nCand, EBomStage stage, double seconds)
+std::vector<double> RunCbc(const CBomProgram::CMatrix& m, int firstInteger, EBomStage stage,
+                           double seconds)
 {
     const int nCols = static_cast<int>(m.m_obj.size());
     const int nRows = static_cast<int>(m.m_rowLower.size());
@@ -139,7 +140,7 @@ std::vector<double> RunCbc(const CBomProgram::CMatrix& m, int nCand, EBomStage s
     Cbc_loadProblem(cbc.get(), nCols, nRows, m.m_starts.data(), m.m_index.data(), m.m_value.data(),
                     m.m_colLower.data(), m.m_colUpper.data(), m.m_obj.data(), m.m_rowLower.data(),
                     m.m_rowUpper.data());
-    for (int j = nCand; j < nCols; ++j)
+    for (int j = firstInteger; j < nCols; ++j)
         Cbc_setInteger(cbc.get(), j);
     Cbc_setObjSense(cbc.get(), 1.0);
     Cbc_setLogLevel(cbc.get(), 0);
@@ -179,6 +180,8 @@ CStageResult CBomProgram::Solve(EBomStage stage, const CStageLimits& limits,
     const int nCand = static_cast<int>(m_candidateColumn.size());
     // CBC is handed the time left, and stopped from outside where it does not look at the
     // clock (its first linear solve).
+    // Only the values are integer: with y of zeros and ones each target's x lie on a
+    // simplex whose corners are candidates.
     const std::optional<std::vector<double>> out = RunInChild(
         [&] { return RunCbc(m, nCand, stage, deadline.Remaining()); }, deadline);
     if (!out || out->size() < kHeader)
@@ -193,6 +196,63 @@ CStageResult CBomProgram::Solve(EBomStage stage, const CStageLimits& limits,
         result.m_dBound = startValue;
     }
     return result;
+}
+
+void CBomProgram::Exclude(CMatrix& m, const std::vector<std::vector<int>>& excluded) const
+{
+    const int nCand = static_cast<int>(m_candidateColumn.size());
+    double costWeight = 1.0;
+    for (const CBomTarget& t : m_model.m_targets) {
+        double most = 0.0;
+        for (const CBomCandidate& c : t.m_candidates)
+            most = std::max(most, c.m_dCost);
+        costWeight += most;
+    }
+    const double newWeight = costWeight, countWeight = newWeight * (ValueColumns() + 1);
+    // Rebuilt by columns with a row per excluded set: at least one of its values is left
+    // out (a choice holding all of them and more would only add values).
+    CMatrix out = m;
+    out.m_starts = {0};
+    out.m_index.clear();
+    out.m_value.clear();
+    const int firstRow = static_cast<int>(m.m_rowLower.size());
+    for (int j = 0; j < static_cast<int>(m.m_obj.size()); ++j) {
+        for (CoinBigIndex k = m.m_starts[j]; k < m.m_starts[j + 1]; ++k) {
+            out.m_index.push_back(m.m_index[k]);
+            out.m_value.push_back(m.m_value[k]);
+        }
+        if (j >= nCand) {
+            const int v = m_valueOfColumn[j - nCand];
+            for (size_t e = 0; e < excluded.size(); ++e) {
+                const bool in = std::binary_search(excluded[e].begin(), excluded[e].end(), v);
+                if (in) {
+                    out.m_index.push_back(firstRow + static_cast<int>(e));
+                    out.m_value.push_back(1.0);
+                }
+            }
+            out.m_obj[j] = countWeight + (IsKeptColumn(j - nCand) ? 0.0 : newWeight);
+        }
+        out.m_starts.push_back(static_cast<CoinBigIndex>(out.m_index.size()));
+    }
+    for (const std::vector<int>& e : excluded) {
+        out.m_rowLower.push_back(-kInf);
+        out.m_rowUpper.push_back(static_cast<double>(e.size()) - 1.0);
+    }
+    out.m_dCutoff = kInf;
+    m = std::move(out);
+}
+
+std::vector<int> CBomProgram::SolveAlternative(const std::vector<std::vector<int>>& excluded,
+                                               const CBomDeadline& deadline) const
+{
+    CMatrix m = Matrix(EBomStage::ErrorSum, CStageLimits{ValueColumns(), ValueColumns(), {}}, 0.0);
+    Exclude(m, excluded);
+    const int nCand = static_cast<int>(m_candidateColumn.size());
+    const std::optional<std::vector<double>> out = RunInChild(
+        [&] { return RunCbc(m, nCand, EBomStage::ErrorSum, deadline.Remaining()); }, deadline);
+    if (!out || out->size() != kHeader + m.m_obj.size() || (*out)[kHasSolution] == 0.0)
+        return {};
+    return ChoiceOf(out->data() + kHeader);
 }
 
 // Each target's cheapest candidate among those whose values are all present; the first such

@@ -44,11 +44,19 @@ public:
     CStageResult Solve(EBomStage stage, const CStageLimits& limits, const CBomDeadline& deadline,
                        const std::vector<int>& start, double startValue) const;
 
+    // The best choice that leaves out at least one value of each set of `excluded`, by all
+    // objectives at once (weighted so that each outweighs every later one); empty when none
+    // was found in time.
+    std::vector<int> SolveAlternative(const std::vector<std::vector<int>>& excluded,
+                                      const CBomDeadline& deadline) const;
+
     // The program of one stage as CBC loads it.
     struct CMatrix;
 
 private:
     CMatrix Matrix(EBomStage stage, const CStageLimits& limits, double startValue) const;
+    // Rows that cut off each set of `excluded`, and one objective weighing all three.
+    void Exclude(CMatrix& m, const std::vector<std::vector<int>>& excluded) const;
     std::vector<int> ChoiceOf(const double* x) const;
 
     const CBomModel& m_model;

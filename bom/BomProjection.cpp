@@ -1,4 +1,4 @@
-// Smaller models that bound or restrict a model: over classes of values, or over some values.
+// The model over classes of values, a bound on the model.
 #include "bom/BomModel.h"
 
 #include <algorithm>
@@ -47,26 +47,4 @@ CBomModel ProjectedModel(const CBomModel& model)
     }
     std::vector<std::vector<int>> kept;
     return WithoutDominated(result, kept);
-}
-
-CBomModel RestrictedModel(const CBomModel& model, const std::vector<bool>& allowed,
-                          std::vector<std::vector<int>>& kept)
-{
-    CBomModel result;
-    result.m_nValues = model.m_nValues;
-    result.m_kept = model.m_kept;
-    result.m_valueClass = model.m_valueClass;
-    kept.assign(model.m_targets.size(), {});
-    for (size_t t = 0; t < model.m_targets.size(); ++t) {
-        CBomTarget target;
-        const std::vector<CBomCandidate>& all = model.m_targets[t].m_candidates;
-        for (size_t c = 0; c < all.size(); ++c)
-            if (std::all_of(all[c].m_values.begin(), all[c].m_values.end(),
-                            [&allowed](int v) { return allowed[v]; })) {
-                target.m_candidates.push_back(all[c]);
-                kept[t].push_back(static_cast<int>(c));
-            }
-        result.m_targets.push_back(std::move(target));
-    }
-    return result;
 }

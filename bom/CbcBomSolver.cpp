@@ -82,6 +82,23 @@ std::vector<int> RunStages(const CBomModel& model, const CBomProgram& program,
     return choice;
 }
 
+// The next best choices, each with a set of values that none before it has, as far as the
+// deadline allows.
+std::vector<std::vector<int>> Alternatives(const CBomModel& model, const CBomProgram& program,
+                                           const std::vector<int>& choice, int count,
+                                           const CBomDeadline& deadline)
+{
+    std::vector<std::vector<int>> excluded{ValuesOfChoice(model, choice)}, result;
+    while (static_cast<int>(result.size()) < count && !deadline.Passed()) {
+        const std::vector<int> next = program.SolveAlternative(excluded, deadline);
+        if (next.empty() || std::find(next.begin(), next.end(), -1) != next.end())
+            break;
+        excluded.push_back(ValuesOfChoice(model, next));
+        result.push_back(next);
+    }
+    return result;
+}
+
 class CCbcBomSolver : public IBomSolver {
 public:
     CBomSolution Solve(const CBomModel& model, const CBomSolveOptions& options) override;
@@ -102,16 +119,24 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, const CBomSolveOptions
     const CSetProof proof = ProveBySets(reduced, StartChoice(reduced), deadline.Share(0.4),
                                         deadline.Share(0.8), threads);
     std::vector<int> choice = proof.m_choice;
+    const CBomProgram program(reduced);
     if (proof.m_bComplete) {
         solution.m_eStatus = EBomStatus::Optimal;
         solution.m_dBound = EvaluateChoice(reduced, choice).m_dCostSum;
     } else {
-        const CBomProgram program(reduced);
         choice = RunStages(reduced, program, proof.m_bounds, choice, deadline, solution);
     }
-    solution.m_choice.resize(choice.size());
-    for (size_t t = 0; t < choice.size(); ++t)
-        solution.m_choice[t] = original[t][choice[t]];
+    const auto toModel = [&original](const std::vector<int>& reducedChoice) {
+        std::vector<int> result(reducedChoice.size());
+        for (size_t t = 0; t < reducedChoice.size(); ++t)
+            result[t] = original[t][reducedChoice[t]];
+        return result;
+    };
+    solution.m_choice = toModel(choice);
+    if (options.m_nAlternatives > 0)
+        for (const std::vector<int>& a :
+             Alternatives(reduced, program, choice, options.m_nAlternatives, deadline))
+            solution.m_alternatives.push_back(toModel(a));
     solution.m_objectives = EvaluateChoice(model, solution.m_choice);
     solution.m_dSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return solution;

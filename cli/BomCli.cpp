@@ -18,7 +18,7 @@
 const char* const kBomCliUsage =
     "usage: pairo-cli bom FILE [--series S] [--stock FILE] [--resistors N] [--keep FILE]\n"
     "                 [--min R] [--max R] [--format text|csv|json] [--time-limit SECONDS]\n"
-    "                 [--output FILE]\n"
+    "                 [--threads N] [--alternatives K] [--output FILE]\n"
     "  FILE             csv with the header name,pattern,target,limit[,vref]\n"
     "  S                E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
     "  --stock FILE     a stock list in place of the series\n"
@@ -27,10 +27,13 @@ const char* const kBomCliUsage =
     "  --keep FILE      values already on the bill of materials, as a stock list; they\n"
     "                   join the values to choose from\n"
     "  --min, --max R   the range of values (default 10 to 1M)\n"
-    "  --time-limit     seconds for the solver (default 60)\n"
+    "  --time-limit     seconds for the whole run (default 60)\n"
+    "  --threads N      threads of the search (default: as many as the CPUs allowed)\n"
+    "  --alternatives K also the K next best choices, each with other values\n"
     "  --output FILE    write the result to FILE instead of printing it\n"
     "exit status: 0 a choice (proven or not), 1 a target without candidates, 2 a usage\n"
-    "  error or a file that cannot be read or has a bad line, 3 the result not saved\n";
+    "  error or a file that cannot be read or has a bad line, 3 the result not saved,\n"
+    "  4 a target with more answers than memory allows\n";
 
 namespace {
 
@@ -46,6 +49,8 @@ struct CBomOptions {
     CValueRange m_range{10.0, 1e6};
     EFormat m_eFormat = EFormat::Text;
     double m_dTimeLimit = 60.0;
+    int m_nThreads = 0;       // 0: as many as the CPU set allows
+    int m_nAlternatives = 0;
     bool m_bHelp = false;
 };
 
@@ -53,7 +58,8 @@ std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOp
 {
     static constexpr std::string_view kValued[] = {"--series", "--stock", "--resistors",
                                                    "--keep", "--min", "--max", "--format",
-                                                   "--time-limit", "--output"};
+                                                   "--time-limit", "--output", "--threads",
+                                                   "--alternatives"};
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg.size() < 2 || arg.substr(0, 2) != "--") {
@@ -85,6 +91,11 @@ std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOp
             if (ec != std::errc() || end != text.data() + text.size() || o.m_nResistors < 1 ||
                 o.m_nResistors > 4)
                 return "--resistors must be 1 to 4";
+        } else if (name == "--threads" || name == "--alternatives") {
+            int& field = name == "--threads" ? o.m_nThreads : o.m_nAlternatives;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), field);
+            if (ec != std::errc() || end != text.data() + text.size() || field < 0 || field > 1000)
+                return std::string(name) + " must be 0 to 1000";
         } else if (name == "--min" || name == "--max") {
             const auto r = ReadResistorText(text);
             if (!r || !(*r > 0.0) || !std::isfinite(*r)) return std::string(name) + " is not a resistance: " + text;
@@ -135,13 +146,14 @@ CValueSet WithKeptValues(CValueSet set, const CValueSet& kept, const CValueRange
     return set;
 }
 
-CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomProblem& problem,
-                      const CBomSolution& solution, bool keepList)
+// One choice's rows and its values with their counts.
+CBomChoiceReport ChoiceReport(const std::vector<CBomDesignTarget>& targets,
+                              const CBomProblem& problem, const std::vector<int>& choice)
 {
-    CBomReport report;
+    CBomChoiceReport report;
     std::vector<int> count(problem.m_values.size(), 0);
     for (size_t t = 0; t < targets.size(); ++t) {
-        const CNetworkAnswer& a = problem.m_answers[t][solution.m_choice[t]];
+        const CNetworkAnswer& a = problem.m_answers[t][choice[t]];
         report.m_rows.push_back({targets[t].m_strName, a});
         for (int k = 0; k < a.m_nCount; ++k)
             ++count[std::lower_bound(problem.m_values.begin(), problem.m_values.end(), a.m_dR[k]) -
@@ -151,6 +163,21 @@ CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomPr
         if (count[v] > 0)
             report.m_values.push_back({problem.m_values[v], count[v],
                                        problem.m_model.IsKept(static_cast<int>(v))});
+    const CBomObjectives o = EvaluateChoice(problem.m_model, choice);
+    report.m_nNewValues = o.m_nNew;
+    report.m_dErrorSum = o.m_dCostSum;
+    return report;
+}
+
+CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomProblem& problem,
+                      const CBomSolution& solution, bool keepList)
+{
+    CBomReport report;
+    CBomChoiceReport best = ChoiceReport(targets, problem, solution.m_choice);
+    report.m_rows = std::move(best.m_rows);
+    report.m_values = std::move(best.m_values);
+    for (const std::vector<int>& a : solution.m_alternatives)
+        report.m_alternatives.push_back(ChoiceReport(targets, problem, a));
     report.m_nDistinctBefore = problem.m_nDistinctBefore;
     report.m_nNewValues = solution.m_objectives.m_nNew;
     report.m_bKeepList = keepList;
@@ -160,6 +187,28 @@ CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomPr
     report.m_dGap = solution.m_dGap;
     report.m_dSeconds = solution.m_dSeconds;
     return report;
+}
+
+// Every target that failed, each on its line(s).
+std::string FailureText(const std::vector<CBomDesignTarget>& targets,
+                        const std::vector<CBomTargetFailure>& failures, const std::string& design)
+{
+    std::string text;
+    for (const CBomTargetFailure& f : failures) {
+        const CBomDesignTarget& t = targets[f.m_nTarget];
+        if (!text.empty())
+            text += "\npairo-cli: bom: ";
+        if (f.m_nOutcome == BOM_TOO_MANY) {
+            text += FormatText("%s (%s, line %d) has more answers than memory allows (over %d): "
+                               "narrow its limit, the range or the resistors",
+                               {t.m_strName, design, t.m_nLine, kBomMaxAnswers});
+            continue;
+        }
+        text += FormatText("%s (%s, line %d) has no answer within its limit:\n",
+                           {t.m_strName, design, t.m_nLine}) +
+                OutcomeMessage(ExtendedOutcomeCode(f.m_nOutcome), t.m_dTarget).value_or("");
+    }
+    return text;
 }
 
 }  // namespace
@@ -183,6 +232,7 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         return result;
     }
 
+    const CBomDeadline deadline = CBomDeadline::After(o.m_dTimeLimit);
     std::vector<CBomDesignTarget> targets;
     CBomDesignError designError;
     if (!ReadBomDesignFile(*o.m_design, targets, designError))
@@ -205,21 +255,29 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     for (const CResistor& k : kept.m_values)
         keptOhms.push_back(k.m_dOhms);
     CBomProblem problem;
-    int failed = -1, outcome = NET_FOUND;
-    if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failed, outcome)) {
-        const CBomDesignTarget& t = targets[failed];
-        if (outcome == BOM_TOO_MANY)
-            return fail(1, FormatText("%s (%s, line %d) has more than %d candidates: narrow its "
-                                      "limit, the range or the resistors",
-                                      {t.m_strName, *o.m_design, t.m_nLine, kBomMaxCandidates}));
-        return fail(1, FormatText("%s (%s, line %d) has no answer within its limit:\n",
-                                  {t.m_strName, *o.m_design, t.m_nLine}) +
-                           OutcomeMessage(ExtendedOutcomeCode(outcome), t.m_dTarget).value_or(""));
+    std::vector<CBomTargetFailure> failures;
+    if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failures, deadline)) {
+        CliResult failed = fail(1, FailureText(targets, failures, *o.m_design));
+        if (std::any_of(failures.begin(), failures.end(),
+                        [](const CBomTargetFailure& f) { return f.m_nOutcome == BOM_TOO_MANY; }))
+            failed.exitCode = 4;
+        return failed;
     }
 
-    const CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, o.m_dTimeLimit);
+    CBomSolveOptions options;
+    options.m_dTimeLimit = deadline.IsSet() ? std::max(1e-3, deadline.Remaining()) : 0.0;
+    options.m_nThreads = o.m_nThreads;
+    options.m_nAlternatives = o.m_nAlternatives;
+    CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, options);
     if (solution.m_eStatus == EBomStatus::Infeasible || solution.m_choice.empty())
         return fail(1, "no choice was found");
+    if (!problem.m_bComplete) {
+        // Some targets were not searched in time: nothing is proven about the whole design.
+        solution.m_eStatus = EBomStatus::TimeLimit;
+        solution.m_eStage = EBomStage::Count;
+        solution.m_dBound = 0.0;
+        solution.m_dGap = solution.m_objectives.m_nDistinct;
+    }
     const CBomReport report = MakeReport(targets, problem, solution, o.m_keep.has_value());
     const std::string text = o.m_eFormat == EFormat::Json  ? BomReportJson(report)
                              : o.m_eFormat == EFormat::Csv ? BomReportCsv(report)

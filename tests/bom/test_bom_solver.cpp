@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -54,6 +56,69 @@ TEST(BomSolver, ReachesTheOptimumOfTryingEveryChoice)
         EXPECT_EQ(s.m_eStage, EBomStage::ErrorSum);
         EXPECT_NEAR(s.m_dBound, best.m_dCostSum, 1e-9);
         EXPECT_EQ(s.m_dGap, 0.0);
+    }
+}
+
+std::vector<int> ValuesUsed(const CBomModel& model, const std::vector<int>& choice)
+{
+    std::vector<int> values;
+    for (size_t t = 0; t < choice.size(); ++t)
+        for (int v : model.m_targets[t].m_candidates[choice[t]].m_values)
+            values.push_back(v);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+// The best choice of every one tried whose values leave out one of each set of `excluded`.
+std::optional<CBomObjectives> BestOutside(const CBomModel& model,
+                                          const std::vector<std::vector<int>>& excluded)
+{
+    std::optional<CBomObjectives> best;
+    std::vector<int> choice(model.m_targets.size(), 0);
+    for (;;) {
+        const std::vector<int> values = ValuesUsed(model, choice);
+        const CBomObjectives now = EvaluateChoice(model, choice);
+        const auto holds = [&values](const std::vector<int>& e) {
+            return std::includes(values.begin(), values.end(), e.begin(), e.end());
+        };
+        if (std::none_of(excluded.begin(), excluded.end(), holds) &&
+            (!best || BetterObjectives(now, *best)))
+            best = now;
+        size_t t = 0;
+        while (t < choice.size() &&
+               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
+            choice[t++] = 0;
+        if (t == choice.size())
+            return best;
+    }
+}
+
+TEST(BomSolver, AlternativesAreTheNextBestEachLeavingOutAValueOfThoseBefore)
+{
+    const std::unique_ptr<IBomSolver> solver = MakeCbcBomSolver();
+    std::mt19937 rng(17);
+    CBomSolveOptions options;
+    options.m_dTimeLimit = 30.0;
+    options.m_nAlternatives = 2;
+    for (int round = 0; round < 40; ++round) {
+        const CBomModel model = RandomModel(rng);
+        SCOPED_TRACE(round);
+        const CBomSolution s = solver->Solve(model, options);
+        std::vector<std::vector<int>> excluded{ValuesUsed(model, s.m_choice)};
+        for (const std::vector<int>& a : s.m_alternatives) {
+            const std::optional<CBomObjectives> best = BestOutside(model, excluded);
+            ASSERT_TRUE(best.has_value());
+            const CBomObjectives got = EvaluateChoice(model, a);
+            EXPECT_EQ(got.m_nDistinct, best->m_nDistinct);
+            EXPECT_EQ(got.m_nNew, best->m_nNew);
+            EXPECT_NEAR(got.m_dCostSum, best->m_dCostSum, 1e-9);
+            excluded.push_back(ValuesUsed(model, a));
+        }
+        // Fewer only where no other set of values is left.
+        if (s.m_alternatives.size() < 2) {
+            EXPECT_FALSE(BestOutside(model, excluded).has_value());
+        }
     }
 }
 
