@@ -29,7 +29,7 @@ int CSearcher::NewInSet() const
 
 bool CSearcher::DfsBest(int depth)
 {
-    if (Stopped(255))
+    if (Stopped(15))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
     if (m_bPairsOnly && left <= 1 && !CanStillClose(left, Reach(depth)))

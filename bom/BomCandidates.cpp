@@ -1,9 +1,12 @@
 #include "bom/BomCandidates.h"
 
+#include "bom/BomChildRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 
 namespace {
@@ -82,6 +85,66 @@ CBomTarget TargetOf(const std::vector<CNetworkAnswer>& answers, const std::vecto
     return target;
 }
 
+void DropDominated(std::vector<CNetworkAnswer>& answers);
+
+constexpr size_t kAnswerNumbers = 15;
+
+std::vector<double> AnswerNumbers(int outcome, const std::vector<CNetworkAnswer>& answers)
+{
+    std::vector<double> out{static_cast<double>(outcome)};
+    for (const CNetworkAnswer& a : answers) {
+        out.insert(out.end(), {static_cast<double>(a.m_nShape), static_cast<double>(a.m_nCount)});
+        out.insert(out.end(), a.m_dR.begin(), a.m_dR.end());
+        out.insert(out.end(), a.m_dTolerance.begin(), a.m_dTolerance.end());
+        out.insert(out.end(), {a.m_dValue, a.m_dError, a.m_dMin, a.m_dMax, a.m_dWorstError});
+    }
+    return out;
+}
+
+int AnswersOf(const std::vector<double>& numbers, std::vector<CNetworkAnswer>& answers)
+{
+    answers.clear();
+    for (size_t i = 1; i + kAnswerNumbers <= numbers.size(); i += kAnswerNumbers) {
+        const double* n = numbers.data() + i;
+        CNetworkAnswer& a = answers.emplace_back();
+        a.m_nShape = static_cast<int>(n[0]);
+        a.m_nCount = static_cast<int>(n[1]);
+        std::copy(n + 2, n + 6, a.m_dR.begin());
+        std::copy(n + 6, n + 10, a.m_dTolerance.begin());
+        a.m_dValue = n[10];
+        a.m_dError = n[11];
+        a.m_dMin = n[12];
+        a.m_dMax = n[13];
+        a.m_dWorstError = n[14];
+    }
+    return static_cast<int>(numbers[0]);
+}
+
+// The listed and pruned answers; with a deadline, in a child process stopped there (the
+// search does not look at the clock), NET_CANNOT when it was.
+int ListedUndominated(const CValueSet& values, const CNetworkQuery& query, int most,
+                      const CBomDeadline& deadline, std::vector<CNetworkAnswer>& answers)
+{
+    const auto list = [&](std::vector<CNetworkAnswer>& out) {
+        const int outcome = ListedSearch(values, query, most, out);
+        if (outcome == NET_FOUND)
+            DropDominated(out);
+        return outcome;
+    };
+    if (!deadline.IsSet())
+        return list(answers);
+    const std::optional<std::vector<double>> numbers = RunInChild(
+        [&] {
+            std::vector<CNetworkAnswer> out;
+            const int outcome = list(out);
+            return AnswerNumbers(outcome, out);
+        },
+        deadline);
+    if (!numbers || numbers->empty() || (numbers->size() - 1) % kAnswerNumbers != 0)
+        return NET_CANNOT;
+    return AnswersOf(*numbers, answers);
+}
+
 // Drops the answers that another beats with a subset of its values at no greater error.
 void DropDominated(std::vector<CNetworkAnswer>& answers)
 {
@@ -129,19 +192,23 @@ bool BuildBomProblem(const CValueSet& values, const std::vector<double>& kept,
         if (outcome == NET_FOUND && !best.empty())
             before.insert(best[0].m_dR.begin(), best[0].m_dR.begin() + best[0].m_nCount);
         std::vector<CNetworkAnswer> answers;
-        if (outcome == NET_FOUND && deadline.Passed()) {
-            out.m_bComplete = false;
-            answers = best;
-        } else if (outcome == NET_FOUND) {
+        if (outcome == NET_FOUND && !deadline.Passed()) {
             CNetworkQuery query = QueryFor(targets[t], resistors);
             query.m_bKeepDecadeCopies = true;
-            outcome = ListedSearch(values, query, maxAnswers, answers);
+            outcome = ListedUndominated(values, query, maxAnswers, deadline, answers);
+        }
+        if (outcome == NET_FOUND && answers.empty())
+            outcome = NET_NONE;
+        if (!best.empty() && (deadline.Passed() || outcome == NET_CANNOT)) {
+            // Out of time: the target's own best answer stands for all of them.
+            out.m_bComplete = false;
+            outcome = NET_FOUND;
+            answers = best;
         }
         if (outcome != NET_FOUND || answers.empty()) {
             failures.push_back({static_cast<int>(t), outcome == NET_FOUND ? NET_NONE : outcome});
             continue;
         }
-        DropDominated(answers);
         for (const CNetworkAnswer& a : answers)
             out.m_values.insert(out.m_values.end(), a.m_dR.begin(), a.m_dR.begin() + a.m_nCount);
         out.m_answers.push_back(std::move(answers));

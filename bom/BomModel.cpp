@@ -87,7 +87,8 @@ std::vector<int> UndominatedCandidates(const std::vector<CBomCandidate>& all)
     return kept;
 }
 
-CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>& kept)
+CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>& kept,
+                           const CBomDeadline& deadline)
 {
     CBomModel result;
     result.m_nValues = model.m_nValues;
@@ -96,7 +97,12 @@ CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>
     kept.assign(model.m_targets.size(), {});
     for (size_t t = 0; t < model.m_targets.size(); ++t) {
         const std::vector<CBomCandidate>& all = model.m_targets[t].m_candidates;
-        kept[t] = UndominatedCandidates(all);
+        if (deadline.Passed()) {
+            kept[t].resize(all.size());
+            std::iota(kept[t].begin(), kept[t].end(), 0);
+        } else {
+            kept[t] = UndominatedCandidates(all);
+        }
         CBomTarget& target = result.m_targets.emplace_back();
         for (int i : kept[t])
             target.m_candidates.push_back(all[i]);
@@ -136,20 +142,22 @@ namespace {
 // gathered) grouped by their sorted set as one key.
 class CGreedy {
 public:
-    explicit CGreedy(const CBomModel& model)
-        : m_model(model), m_present(model.m_nValues, false), m_open(model.m_targets.size(), true),
+    CGreedy(const CBomModel& model, const CBomDeadline& deadline)
+        : m_model(model), m_deadline(deadline), m_present(model.m_nValues, false), m_open(model.m_targets.size(), true),
           m_stamp(model.m_targets.size(), 0)
     {
     }
 
     // The missing values of the candidate that covers the most open targets per value it
-    // adds (empty once every target is covered).
+    // adds (empty once every target is covered, or once the deadline has passed).
     std::vector<int> BestStep()
     {
         Index();
         double bestRatio = -1.0;
         std::vector<int> best;
         for (const auto& entry : m_byMissing) {
+            if (TimeOut())
+                return {};
             const std::vector<int>& extra = m_missingOf.at(entry.first);
             if (extra.empty())
                 continue;
@@ -170,8 +178,17 @@ public:
     }
 
     const std::vector<bool>& Present() const { return m_present; }
+    bool TimedOut() const { return m_bTimedOut; }
 
 private:
+    // Looks at the clock every 4096 calls.
+    bool TimeOut()
+    {
+        if ((++m_nCalls & 4095) == 0 && m_deadline.Passed())
+            m_bTimedOut = true;
+        return m_bTimedOut;
+    }
+
     void Index()
     {
         m_byMissing.clear();
@@ -181,6 +198,8 @@ private:
             if (!m_open[t])
                 continue;
             for (const CBomCandidate& c : m_model.m_targets[t].m_candidates) {
+                if (TimeOut())
+                    return;
                 missing.clear();
                 for (int v : c.m_values)
                     if (!m_present[v])
@@ -222,6 +241,9 @@ private:
     }
 
     const CBomModel& m_model;
+    const CBomDeadline& m_deadline;
+    unsigned m_nCalls = 0;
+    bool m_bTimedOut = false;
     std::vector<bool> m_present, m_open;
     std::unordered_map<std::uint64_t, std::vector<int>> m_byMissing;  // open targets per set
     std::unordered_map<std::uint64_t, std::vector<int>> m_missingOf;  // the set of each key
@@ -231,7 +253,7 @@ private:
 
 }  // namespace
 
-std::vector<int> GreedyChoice(const CBomModel& model)
+std::vector<int> GreedyChoice(const CBomModel& model, const CBomDeadline& deadline)
 {
     for (const CBomTarget& t : model.m_targets)
         if (t.m_candidates.empty())
@@ -240,9 +262,11 @@ std::vector<int> GreedyChoice(const CBomModel& model)
         for (const CBomCandidate& c : t.m_candidates)
             if (c.m_values.size() > 4 || (!c.m_values.empty() && *std::max_element(c.m_values.begin(), c.m_values.end()) >= 0xFFFF))
                 return CheapestChoice(model);  // beyond the keys
-    CGreedy greedy(model);
+    CGreedy greedy(model, deadline);
     for (std::vector<int> step = greedy.BestStep(); !step.empty(); step = greedy.BestStep())
         greedy.Take(step);
+    if (greedy.TimedOut())
+        return CheapestChoice(model);
     std::vector<bool> present = greedy.Present();
     std::vector<int> choice = ChoiceAmong(model, present);
     // Values gathered early may have lost every use; without them the choice stays the same.

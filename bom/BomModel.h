@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bom/BomDeadline.h"
+
 #include <memory>
 #include <vector>
 
@@ -88,8 +90,8 @@ bool BetterObjectives(const CBomObjectives& a, const CBomObjectives& b);
 
 // A good choice found quickly, without proof: value by value, each step adds the candidate
 // that covers the most targets still open per value it adds; then each target takes its
-// cheapest candidate among the values gathered.
-std::vector<int> GreedyChoice(const CBomModel& model);
+// cheapest candidate among the values gathered. Past the deadline, each target's cheapest.
+std::vector<int> GreedyChoice(const CBomModel& model, const CBomDeadline& deadline = CBomDeadline());
 
 // Each target's cheapest candidate whose values are all present (the first of them on a
 // tie), -1 where there is none.
@@ -107,8 +109,10 @@ CBomModel ProjectedModel(const CBomModel& model);
 
 // Drops the candidates that another candidate of the same target beats or equals on every
 // objective: it uses a subset of their values at no greater cost. `kept[t][i]` is the
-// original index of the i-th candidate left for target t.
-CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>& kept);
+// original index of the i-th candidate left for target t. Past the deadline, the targets
+// left keep every candidate.
+CBomModel WithoutDominated(const CBomModel& model, std::vector<std::vector<int>>& kept,
+                           const CBomDeadline& deadline = CBomDeadline());
 
 // The indices, ascending, of the candidates that no other of the list beats or equals in
 // that way (of two alike, the first).

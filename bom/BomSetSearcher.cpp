@@ -133,7 +133,7 @@ bool CSearcher::Reaches(const Word* reach) const
 
 bool CSearcher::Dfs(int depth)
 {
-    if (Stopped(1023))
+    if (Stopped(63))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
     // The best set's errors cut off nodes only near the end (measured): higher up, the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -21,10 +22,10 @@ double StageValue(const CBomObjectives& o, EBomStage stage)
 }
 
 // The better of two quick choices.
-std::vector<int> StartChoice(const CBomModel& model)
+std::vector<int> StartChoice(const CBomModel& model, const CBomDeadline& deadline)
 {
     std::vector<int> choice = CheapestChoice(model);
-    const std::vector<int> greedy = GreedyChoice(model);
+    const std::vector<int> greedy = GreedyChoice(model, deadline);
     if (BetterObjectives(EvaluateChoice(model, greedy), EvaluateChoice(model, choice)))
         choice = greedy;
     return choice;
@@ -113,18 +114,20 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, const CBomSolveOptions
         if (t.m_candidates.empty())
             return solution;
     std::vector<std::vector<int>> original;
-    const CBomModel reduced = WithoutDominated(model, original);
+    const CBomModel reduced = WithoutDominated(model, original, deadline.Share(0.1));
     const int threads = options.m_nThreads > 0 ? options.m_nThreads : AllowedThreads();
     // The set search's shares end at 40 % (the count) and 80 % of the time limit.
-    const CSetProof proof = ProveBySets(reduced, StartChoice(reduced), deadline.Share(0.4),
+    const CSetProof proof = ProveBySets(reduced, StartChoice(reduced, deadline.Share(0.1)), deadline.Share(0.4),
                                         deadline.Share(0.8), threads);
     std::vector<int> choice = proof.m_choice;
-    const CBomProgram program(reduced);
+    std::optional<CBomProgram> program;
+    if (!proof.m_bComplete || options.m_nAlternatives > 0)
+        program.emplace(reduced);
     if (proof.m_bComplete) {
         solution.m_eStatus = EBomStatus::Optimal;
         solution.m_dBound = EvaluateChoice(reduced, choice).m_dCostSum;
     } else {
-        choice = RunStages(reduced, program, proof.m_bounds, choice, deadline, solution);
+        choice = RunStages(reduced, *program, proof.m_bounds, choice, deadline, solution);
     }
     const auto toModel = [&original](const std::vector<int>& reducedChoice) {
         std::vector<int> result(reducedChoice.size());
@@ -135,7 +138,7 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, const CBomSolveOptions
     solution.m_choice = toModel(choice);
     if (options.m_nAlternatives > 0)
         for (const std::vector<int>& a :
-             Alternatives(reduced, program, choice, options.m_nAlternatives, deadline))
+             Alternatives(reduced, *program, choice, options.m_nAlternatives, deadline))
             solution.m_alternatives.push_back(toModel(a));
     solution.m_objectives = EvaluateChoice(model, solution.m_choice);
     solution.m_dSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
