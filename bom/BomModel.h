@@ -66,6 +66,9 @@ struct CBomSolveOptions {
     double m_dTimeLimit = 0.0;  // seconds; not a positive finite number means none
     int m_nThreads = 0;         // 0: as many as the CPU set allows
     int m_nAlternatives = 0;
+    // Off: the integer program alone, as the choice was first solved (a reference to
+    // measure the search over sets of values by).
+    bool m_bSetSearch = true;
 };
 
 class IBomSolver {

@@ -117,8 +117,11 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, const CBomSolveOptions
     const CBomModel reduced = WithoutDominated(model, original, deadline.Share(0.1));
     const int threads = options.m_nThreads > 0 ? options.m_nThreads : AllowedThreads();
     // The set search's shares end at 40 % (the count) and 80 % of the time limit.
-    const CSetProof proof = ProveBySets(reduced, StartChoice(reduced, deadline.Share(0.1)), deadline.Share(0.4),
-                                        deadline.Share(0.8), threads);
+    const std::vector<int> start = StartChoice(reduced, deadline.Share(0.1));
+    CSetProof proof;
+    proof.m_choice = start;
+    if (options.m_bSetSearch)
+        proof = ProveBySets(reduced, start, deadline.Share(0.4), deadline.Share(0.8), threads);
     std::vector<int> choice = proof.m_choice;
     std::optional<CBomProgram> program;
     if (!proof.m_bComplete || options.m_nAlternatives > 0)
