@@ -23,7 +23,7 @@ double CSearcher::CostOfSet() const
 int CSearcher::NewInSet() const
 {
     return static_cast<int>(std::count_if(m_set.begin(), m_set.end(), [this](int v) {
-        return !IsKept(*m_shared.m_pKept, v);
+        return !IsKept(*m_shared.m_pBest->m_pKept, v);
     }));
 }
 
@@ -39,14 +39,14 @@ bool CSearcher::DfsBest(int depth)
     // The set ends with `left` more values, as many of them kept as there are left.
     int keptLeft = 0;
     for (int w = 0; w < m_nWords; ++w)
-        keptLeft += std::popcount(m_shared.m_keptBits[w] & ~m_in[w] & ~m_barred[w]);
+        keptLeft += std::popcount(m_shared.m_pBest->m_keptBits[w] & ~m_in[w] & ~m_barred[w]);
     const int nNew = NewInSet() + std::max(0, left - keptLeft);
     int bestNew;
     double bestCost;
     {
         std::lock_guard<std::mutex> lock(m_shared.m_mutex);
-        bestNew = m_shared.m_nBestNew;
-        bestCost = m_shared.m_dBestCost;
+        bestNew = m_shared.m_pBest->m_nBestNew;
+        bestCost = m_shared.m_pBest->m_dBestCost;
     }
     if (nNew > bestNew)
         return false;

@@ -78,14 +78,14 @@ int CSearcher::Closers(size_t t, const Word* reach)
 bool CSearcher::Found()
 {
     std::lock_guard<std::mutex> lock(m_shared.m_mutex);
-    if (m_shared.m_bBest) {
+    if (m_shared.m_pBest) {
         const int nNew = NewInSet();
         const double cost = CostOfSet();
-        if (nNew < m_shared.m_nBestNew ||
-            (nNew == m_shared.m_nBestNew &&
-             cost < m_shared.m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
-            m_shared.m_nBestNew = nNew;
-            m_shared.m_dBestCost = cost;
+        if (nNew < m_shared.m_pBest->m_nBestNew ||
+            (nNew == m_shared.m_pBest->m_nBestNew &&
+             cost < m_shared.m_pBest->m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
+            m_shared.m_pBest->m_nBestNew = nNew;
+            m_shared.m_pBest->m_dBestCost = cost;
             m_shared.m_found = m_set;
             m_shared.m_bFound = true;
         }
@@ -138,7 +138,7 @@ bool CSearcher::Dfs(int depth)
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
     // The best set's errors cut off nodes only near the end (measured): higher up, the
     // plain search branches, on bit sets alone.
-    if (m_shared.m_bBest && (left <= 2 || !m_bPairsOnly))
+    if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
         return DfsBest(depth);
     const std::vector<Word>& reach = Reach(depth);
     int best = -1;
@@ -178,7 +178,7 @@ bool CSearcher::Dfs(int depth)
         return Found();
     if (left == 1)
         return TryEachClosingValue();
-    if (left == 2 && m_bPairsOnly && !m_shared.m_bBest)
+    if (left == 2 && m_bPairsOnly && !m_shared.m_pBest)
         return LastTwo(best, true);
     if (m_work && depth == m_split) {
         m_work->push_back({m_set, m_barred});
@@ -239,14 +239,13 @@ bool CSearcher::OneMoreAfter(int a, int b, const std::vector<Word>& reach)
         m_inter[w] = ~m_in[w] & ~m_barred[w];
     Clear(m_inter, a);
     Clear(m_inter, b);
-    const auto bit = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
         const CTargetBits& target = m_targets[t];
         const int rowA = target.m_partnerRow[a], rowB = target.m_partnerRow[b];
         const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
         const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
-        bool closed = bit(r, a) || bit(r, b) || (pa && bit(pa, b));
+        bool closed = HasBit(r, a) || HasBit(r, b) || (pa && HasBit(pa, b));
         closed = closed || Reaches(r);
         if (closed)
             continue;
@@ -313,7 +312,6 @@ bool CSearcher::LastTwo(int best, bool bFind)
 {
     const size_t nOpen = m_open.size();
     const auto e1 = [this](size_t i) { return m_openE1.data() + i * m_nWords; };
-    const auto has = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
     size_t self = 0;
     while (m_open[self] != static_cast<size_t>(best))
         ++self;
@@ -325,7 +323,7 @@ bool CSearcher::LastTwo(int best, bool bFind)
                 m_inter[w] = ~m_in[w] & ~barred[w];
             bool any = true;
             for (size_t i = 0; i < nOpen && any; ++i) {
-                if (has(e1(i), u))
+                if (HasBit(e1(i), u))
                     continue;
                 const CTargetBits& target = m_targets[m_open[i]];
                 const int row = target.m_partnerRow[u];
@@ -354,11 +352,11 @@ bool CSearcher::LastTwo(int best, bool bFind)
             continue;
         bool all = true;
         for (size_t i = 0; i < nOpen && all; ++i) {
-            if (i == self || has(e1(i), a) || has(e1(i), b))
+            if (i == self || HasBit(e1(i), a) || HasBit(e1(i), b))
                 continue;
             const CTargetBits& target = m_targets[m_open[i]];
             const int row = target.m_partnerRow[a];
-            all = row >= 0 && has(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
+            all = row >= 0 && HasBit(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
         }
         if (all) {
             if (!bFind)
@@ -392,11 +390,11 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
         };
         for (const CBomCandidate& c : target.m_candidates) {
             if (c.m_values.size() == 1) {
-                bits.m_single[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
+                SetBit(bits.m_single.data(), c.m_values[0]);
             } else if (c.m_values.size() == 2) {
                 const int a = c.m_values[0], b = c.m_values[1];
-                row(a)[b >> 6] |= Word(1) << (b & 63);
-                row(b)[a >> 6] |= Word(1) << (a & 63);
+                SetBit(row(a), b);
+                SetBit(row(b), a);
                 bits.m_pairs.push_back({a, b});
             } else {
                 bits.m_big.push_back(c.m_values);

@@ -45,7 +45,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
     for (const CBomTarget& t : model.m_targets)
         for (const CBomCandidate& c : t.m_candidates)
             for (int v : c.m_values)
-                anyValue[v >> 6] |= Word(1) << (v & 63);
+                SetBit(anyValue.data(), v);
     double constant = 0.0;
     std::vector<CTargetBits> searched;
     for (CTargetBits& t : targets) {
@@ -55,7 +55,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         std::vector<Word> cheapSingles(nWords, 0);
         for (const CBomCandidate& c : t.m_pTarget->m_candidates)
             if (c.m_values.size() == 1 && c.m_dCost == least)
-                cheapSingles[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
+                SetBit(cheapSingles.data(), c.m_values[0]);
         if (count > 0 && cheapSingles == anyValue)
             constant += least;
         else
@@ -69,18 +69,19 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
     CShared shared;
     shared.m_nLimit = count;
     shared.m_deadline = deadline.At();
-    shared.m_bBest = true;
-    shared.m_pKept = &model.m_kept;
-    shared.m_keptBits.assign(nWords, 0);
+    CBestShared best;
+    shared.m_pBest = &best;
+    best.m_pKept = &model.m_kept;
+    best.m_keptBits.assign(nWords, 0);
     for (int v = 0; v < model.m_nValues; ++v)
         if (model.IsKept(v))
-            shared.m_keptBits[v >> 6] |= Word(1) << (v & 63);
+            SetBit(best.m_keptBits.data(), v);
     {
         // The start as the first best.
         shared.m_found = start;
-        shared.m_nBestNew = static_cast<int>(std::count_if(
+        best.m_nBestNew = static_cast<int>(std::count_if(
             start.begin(), start.end(), [&model](int v) { return model.IsKept(v) == false; }));
-        shared.m_dBestCost = -constant;
+        best.m_dBestCost = -constant;
         std::vector<bool> present(model.m_nValues, false);
         for (int v : start)
             present[v] = true;
@@ -88,13 +89,13 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         for (size_t t = 0; t < choice.size(); ++t) {
             if (choice[t] < 0)
                 return result;
-            shared.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
+            best.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
         }
     }
     RunSearch(targets, nWords, shared, threads);
     result.m_values = shared.m_found;
-    result.m_nNew = shared.m_nBestNew;
-    result.m_dCost = shared.m_dBestCost + constant;
+    result.m_nNew = best.m_nBestNew;
+    result.m_dCost = best.m_dBestCost + constant;
     result.m_bProven = !shared.m_bTimedOut;
     return result;
 }
