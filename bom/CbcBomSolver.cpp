@@ -31,15 +31,30 @@ std::vector<int> StartChoice(const CBomModel& model, const CBomDeadline& deadlin
     return choice;
 }
 
-// The best lower bound on a stage's objective: CBC's, or the one the set search proved.
-double StageBound(EBomStage stage, const CStageResult& r, const CProvenBounds& proven, double value)
+// The sum of each target's least error: no choice does better.
+double LeastErrors(const CBomModel& model)
+{
+    double sum = 0.0;
+    for (const CBomTarget& t : model.m_targets) {
+        double least = t.m_candidates.front().m_dCost;
+        for (const CBomCandidate& c : t.m_candidates)
+            least = std::min(least, c.m_dCost);
+        sum += least;
+    }
+    return sum;
+}
+
+// The best lower bound on a stage's objective: CBC's, the one the set search proved, or
+// (for the errors, where CBC was stopped before its first bound) each target's least error.
+double StageBound(const CBomModel& model, EBomStage stage, const CStageResult& r,
+                  const CProvenBounds& proven, double value)
 {
     double bound = r.m_dBound;
     if (stage != EBomStage::ErrorSum)
         bound = std::ceil(bound - 1e-6);
     const double other = stage == EBomStage::Count       ? proven.m_nCount
                          : stage == EBomStage::NewValues ? proven.m_nNew
-                                                         : proven.m_dCost;
+                                                         : std::max(proven.m_dCost, LeastErrors(model));
     return std::clamp(std::max(bound, other), 0.0, value) + 0.0;  // never -0
 }
 
@@ -72,7 +87,7 @@ std::vector<int> RunStages(const CBomModel& model, const CBomProgram& program,
         solution.m_eStage = stage;
         if (!r.m_bProven) {
             solution.m_eStatus = EBomStatus::TimeLimit;
-            solution.m_dBound = StageBound(stage, r, proven, StageValue(now, stage));
+            solution.m_dBound = StageBound(model, stage, r, proven, StageValue(now, stage));
             solution.m_dGap = StageValue(now, stage) - solution.m_dBound;
             return choice;
         }
