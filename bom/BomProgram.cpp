@@ -130,6 +130,14 @@ CBomProgram::CMatrix CBomProgram::Matrix(EBomStage stage, const CStageLimits& li
 
 namespace {
 
+// CBC's own limit ends a little before the deadline, so that it reports its bound; the
+// deadline stops it from outside where it does not look at the clock.
+double CbcSeconds(const CBomDeadline& deadline)
+{
+    const double left = deadline.Remaining();
+    return std::isfinite(left) ? std::max(0.01, std::min(0.95 * left, left - 0.2)) : left;
+}
+
 // CBC on the matrix for `seconds` at most; the numbers RunInChild sends back.
 std::vector<double> RunCbc(const CBomProgram::CMatrix& m, int firstInteger, EBomStage stage,
                            double seconds)
@@ -183,7 +191,7 @@ CStageResult CBomProgram::Solve(EBomStage stage, const CStageLimits& limits,
     // Only the values are integer: with y of zeros and ones each target's x lie on a
     // simplex whose corners are candidates.
     const std::optional<std::vector<double>> out = RunInChild(
-        [&] { return RunCbc(m, nCand, stage, deadline.Remaining()); }, deadline);
+        [&] { return RunCbc(m, nCand, stage, CbcSeconds(deadline)); }, deadline);
     if (!out || out->size() < kHeader)
         return result;
     const std::vector<double>& r = *out;
@@ -249,7 +257,7 @@ std::vector<int> CBomProgram::SolveAlternative(const std::vector<std::vector<int
     Exclude(m, excluded);
     const int nCand = static_cast<int>(m_candidateColumn.size());
     const std::optional<std::vector<double>> out = RunInChild(
-        [&] { return RunCbc(m, nCand, EBomStage::ErrorSum, deadline.Remaining()); }, deadline);
+        [&] { return RunCbc(m, nCand, EBomStage::ErrorSum, CbcSeconds(deadline)); }, deadline);
     if (!out || out->size() != kHeader + m.m_obj.size() || (*out)[kHasSolution] == 0.0)
         return {};
     return ChoiceOf(out->data() + kHeader);
