@@ -1,5 +1,6 @@
 // The choice on CBC against trying every choice, on small hand-made models.
 #include "bom/BomModel.h"
+#include "bom/BomSetProof.h"
 
 #include "bom_exhaustive.h"
 
@@ -59,25 +60,13 @@ TEST(BomSolver, ReachesTheOptimumOfTryingEveryChoice)
     }
 }
 
-std::vector<int> ValuesUsed(const CBomModel& model, const std::vector<int>& choice)
-{
-    std::vector<int> values;
-    for (size_t t = 0; t < choice.size(); ++t)
-        for (int v : model.m_targets[t].m_candidates[choice[t]].m_values)
-            values.push_back(v);
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
-}
-
 // The best choice of every one tried whose values leave out one of each set of `excluded`.
 std::optional<CBomObjectives> BestOutside(const CBomModel& model,
                                           const std::vector<std::vector<int>>& excluded)
 {
     std::optional<CBomObjectives> best;
-    std::vector<int> choice(model.m_targets.size(), 0);
-    for (;;) {
-        const std::vector<int> values = ValuesUsed(model, choice);
+    ForEachChoice(model, [&](const std::vector<int>& choice) {
+        const std::vector<int> values = ValuesOfChoice(model, choice);
         const CBomObjectives now = EvaluateChoice(model, choice);
         const auto holds = [&values](const std::vector<int>& e) {
             return std::includes(values.begin(), values.end(), e.begin(), e.end());
@@ -85,13 +74,8 @@ std::optional<CBomObjectives> BestOutside(const CBomModel& model,
         if (std::none_of(excluded.begin(), excluded.end(), holds) &&
             (!best || BetterObjectives(now, *best)))
             best = now;
-        size_t t = 0;
-        while (t < choice.size() &&
-               ++choice[t] == static_cast<int>(model.m_targets[t].m_candidates.size()))
-            choice[t++] = 0;
-        if (t == choice.size())
-            return best;
-    }
+    });
+    return best;
 }
 
 TEST(BomSolver, AlternativesAreTheNextBestEachLeavingOutAValueOfThoseBefore)
@@ -105,7 +89,7 @@ TEST(BomSolver, AlternativesAreTheNextBestEachLeavingOutAValueOfThoseBefore)
         const CBomModel model = RandomModel(rng);
         SCOPED_TRACE(round);
         const CBomSolution s = solver->Solve(model, options);
-        std::vector<std::vector<int>> excluded{ValuesUsed(model, s.m_choice)};
+        std::vector<std::vector<int>> excluded{ValuesOfChoice(model, s.m_choice)};
         for (const std::vector<int>& a : s.m_alternatives) {
             const std::optional<CBomObjectives> best = BestOutside(model, excluded);
             ASSERT_TRUE(best.has_value());
@@ -113,7 +97,7 @@ TEST(BomSolver, AlternativesAreTheNextBestEachLeavingOutAValueOfThoseBefore)
             EXPECT_EQ(got.m_nDistinct, best->m_nDistinct);
             EXPECT_EQ(got.m_nNew, best->m_nNew);
             EXPECT_NEAR(got.m_dCostSum, best->m_dCostSum, 1e-9);
-            excluded.push_back(ValuesUsed(model, a));
+            excluded.push_back(ValuesOfChoice(model, a));
         }
         // Fewer only where no other set of values is left.
         if (s.m_alternatives.size() < 2) {
