@@ -127,6 +127,9 @@ private:
     // the best so far leaves each target a margin, and only its candidates within it may
     // close it in a better set: the nodes shrink as the best improves.
     bool DfsBest(int depth);
+    bool BestMargin(int left, double& margin);
+    int FewestWaysWithin(int left, double margin);
+    bool BranchBest(int depth, int best, int left, double within);
 
     // Three values left: with a and b added, can one more value not barred close every
     // target still open (whatever their errors)?
