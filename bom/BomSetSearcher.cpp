@@ -131,19 +131,13 @@ bool CSearcher::Reaches(const Word* reach) const
     return false;
 }
 
-bool CSearcher::Dfs(int depth)
+// The open target with the fewest ways left to close it; -1 when none is open, -2 when
+// one cannot close. Also the intersection of the open targets' closing values (m_inter),
+// and with two values left and pairs only, each open target's closers (m_open, m_openE1).
+int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
 {
-    if (Stopped(63))
-        return true;
-    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
-    // The best set's errors cut off nodes only near the end (measured): higher up, the
-    // plain search branches, on bit sets alone.
-    if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
-        return DfsBest(depth);
-    const std::vector<Word>& reach = Reach(depth);
     int best = -1;
     long bestScore = 0;
-    bool anyOpen = false;
     m_open.clear();
     m_openE1.clear();
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
@@ -155,14 +149,13 @@ bool CSearcher::Dfs(int depth)
         if (closed)
             continue;
         if (left <= 0)
-            return false;
-        anyOpen = true;
+            return -2;
         const int closers = Closers(t, r);
         const long fresh = left >= 2 ? static_cast<long>(m_targets[t].m_pairs.size() +
                                                          m_targets[t].m_big.size())
                                      : 0;
         if (closers + fresh == 0)
-            return false;
+            return -2;
         for (int w = 0; w < m_nWords; ++w)
             m_inter[w] &= m_e1[w];
         if (left == 2 && m_bPairsOnly) {
@@ -174,7 +167,22 @@ bool CSearcher::Dfs(int depth)
             bestScore = closers + fresh;
         }
     }
-    if (!anyOpen)
+    return best;
+}
+
+bool CSearcher::Dfs(int depth)
+{
+    if (Stopped(63))
+        return true;
+    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+    // The best set's errors cut off nodes only near the end (measured): higher up, the
+    // plain search branches, on bit sets alone.
+    if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
+        return DfsBest(depth);
+    const int best = FewestWays(left, Reach(depth));
+    if (best == -2)
+        return false;
+    if (best == -1)
         return Found();
     if (left == 1)
         return TryEachClosingValue();
@@ -184,7 +192,14 @@ bool CSearcher::Dfs(int depth)
         m_work->push_back({m_set, m_barred});
         return false;
     }
+    return Branch(depth, best, left);
+}
 
+// Each way of closing target `best`: its single values (each barred from the ways after it,
+// every set holding it searched), then its pairs and larger candidates wholly new.
+bool CSearcher::Branch(int depth, int best, int left)
+{
+    const std::vector<Word>& reach = Reach(depth);
     const CTargetBits& target = m_targets[best];
     Closers(best, reach.data() + best * m_nWords);
     std::vector<int> singles;
@@ -202,18 +217,6 @@ bool CSearcher::Dfs(int depth)
         Set(m_barred, v);
         barred.push_back(v);
     }
-    std::vector<int> missing;
-    const auto tryFresh = [&](const std::vector<int>& values) {
-        if (!Missing(values, missing) || missing.size() < 2 ||
-            static_cast<int>(missing.size()) > left)
-            return false;
-        for (size_t k = 0; k < missing.size(); ++k)
-            Add(missing[k], k == 0 ? depth : depth + 1, depth + 1);
-        const bool end = Dfs(depth + 1);
-        for (size_t k = 0; k < missing.size(); ++k)
-            Remove();
-        return end;
-    };
     for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k) {
         const auto [a, b] = target.m_pairs[k];
         if (Has(m_in, a) || Has(m_in, b) || Has(m_barred, a) || Has(m_barred, b))
@@ -226,8 +229,17 @@ bool CSearcher::Dfs(int depth)
         Remove();
         Remove();
     }
-    for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k)
-        over = tryFresh(target.m_big[k]);
+    std::vector<int> missing;
+    for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k) {
+        if (!Missing(target.m_big[k], missing) || missing.size() < 2 ||
+            static_cast<int>(missing.size()) > left)
+            continue;
+        for (size_t i = 0; i < missing.size(); ++i)
+            Add(missing[i], i == 0 ? depth : depth + 1, depth + 1);
+        over = Dfs(depth + 1);
+        for (size_t i = 0; i < missing.size(); ++i)
+            Remove();
+    }
     for (int v : barred)
         Clear(m_barred, v);
     return over;

@@ -119,6 +119,8 @@ private:
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
+    int FewestWays(int left, const std::vector<Word>& reach);
+    bool Branch(int depth, int best, int left);
     // With one value left: each value that closes every open target (m_inter) in turn.
     bool TryEachClosingValue();
 
