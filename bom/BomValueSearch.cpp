@@ -26,21 +26,11 @@ int Decide(const std::vector<CTargetBits>& targets, int nWords, int limit,
     return shared.m_bTimedOut ? -1 : 0;
 }
 
-}  // namespace
-
-CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
-                          const CBomDeadline& deadline, int threads)
+// A target that any single value closes at its least error costs that in every set that
+// holds a value: it leaves the search, its error a constant beside it (returned). Some other
+// target needs a value, which closes these; with none, all are searched.
+double DropConstantTargets(const CBomModel& model, int nWords, std::vector<CTargetBits>& targets)
 {
-    CBomBestSet result;
-    result.m_values = start;
-    for (const CBomTarget& t : model.m_targets)
-        for (const CBomCandidate& c : t.m_candidates)
-            if (c.m_values.empty())
-                return result;
-    const int nWords = std::max(1, (model.m_nValues + 63) / 64);
-    std::vector<CTargetBits> targets = BitsOf(model, nWords);
-    // A target that any single value closes at its least error costs that in every set that
-    // holds a value: it leaves the search, its error a constant beside it.
     std::vector<Word> anyValue(nWords, 0);
     for (const CBomTarget& t : model.m_targets)
         for (const CBomCandidate& c : t.m_candidates)
@@ -56,16 +46,31 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         for (const CBomCandidate& c : t.m_pTarget->m_candidates)
             if (c.m_values.size() == 1 && c.m_dCost == least)
                 SetBit(cheapSingles.data(), c.m_values[0]);
-        if (count > 0 && cheapSingles == anyValue)
+        if (cheapSingles == anyValue)
             constant += least;
         else
             searched.push_back(std::move(t));
     }
-    // Some other target needs a value, which closes these; with none, all are searched.
     if (searched.empty())
-        constant = 0.0;
-    else
-        targets = std::move(searched);
+        return 0.0;
+    targets = std::move(searched);
+    return constant;
+}
+
+}  // namespace
+
+CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
+                          const CBomDeadline& deadline, int threads)
+{
+    CBomBestSet result;
+    result.m_values = start;
+    for (const CBomTarget& t : model.m_targets)
+        for (const CBomCandidate& c : t.m_candidates)
+            if (c.m_values.empty())
+                return result;
+    const int nWords = std::max(1, (model.m_nValues + 63) / 64);
+    std::vector<CTargetBits> targets = BitsOf(model, nWords);
+    const double constant = count > 0 ? DropConstantTargets(model, nWords, targets) : 0.0;
     CShared shared;
     shared.m_nLimit = count;
     shared.m_deadline = deadline.At();
