@@ -23,38 +23,32 @@ double CSearcher::CostOfSet() const
 int CSearcher::NewInSet() const
 {
     return static_cast<int>(std::count_if(m_set.begin(), m_set.end(), [this](int v) {
-        return !IsKept(*m_shared.m_pKept, v);
+        return !IsKept(*m_shared.m_pBest->m_pKept, v);
     }));
 }
 
-bool CSearcher::DfsBest(int depth)
+// The margin each target's cost may exceed its bound by in a better set; false when no
+// better set can come from this node. Fills m_lower.
+bool CSearcher::BestMargin(int left, double& margin)
 {
-    if (Stopped(255))
-        return true;
-    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
-    if (m_bPairsOnly && left <= 1 && !CanStillClose(left, Reach(depth)))
-        return false;
-    if (m_bPairsOnly && left == 2 && !CompletesInTwo(Reach(depth)))
-        return false;
     // The set ends with `left` more values, as many of them kept as there are left.
     int keptLeft = 0;
     for (int w = 0; w < m_nWords; ++w)
-        keptLeft += std::popcount(m_shared.m_keptBits[w] & ~m_in[w] & ~m_barred[w]);
+        keptLeft += std::popcount(m_shared.m_pBest->m_keptBits[w] & ~m_in[w] & ~m_barred[w]);
     const int nNew = NewInSet() + std::max(0, left - keptLeft);
     int bestNew;
     double bestCost;
     {
         std::lock_guard<std::mutex> lock(m_shared.m_mutex);
-        bestNew = m_shared.m_nBestNew;
-        bestCost = m_shared.m_dBestCost;
+        bestNew = m_shared.m_pBest->m_nBestNew;
+        bestCost = m_shared.m_pBest->m_dBestCost;
     }
     if (nNew > bestNew)
         return false;
-    const size_t nTargets = m_targets.size();
-    m_lower.assign(nTargets, std::numeric_limits<double>::infinity());
+    m_lower.assign(m_targets.size(), std::numeric_limits<double>::infinity());
     double sum = 0.0;
     std::vector<int> missing;
-    for (size_t t = 0; t < nTargets; ++t) {
+    for (size_t t = 0; t < m_targets.size(); ++t) {
         for (const CBomCandidate& c : m_targets[t].m_pTarget->m_candidates)
             if (c.m_dCost < m_lower[t] && Missing(c.m_values, missing) &&
                 static_cast<int>(missing.size()) <= left)
@@ -63,20 +57,26 @@ bool CSearcher::DfsBest(int depth)
             return false;
         sum += m_lower[t];
     }
-    double margin = std::numeric_limits<double>::infinity();
+    margin = std::numeric_limits<double>::infinity();
     if (nNew == bestNew) {
         const double limit = bestCost - 1e-9 * std::max(1.0, std::fabs(bestCost));
         margin = limit - sum;
         if (margin <= 0.0)
             return false;
     }
-    // Per open target: the values that alone close it within its margin, and how many
-    // of its candidates within the margin are wholly new.
+    return true;
+}
+
+// Per open target: the values that alone close it within its margin (their intersection in
+// m_inter), and how many of its candidates within the margin are wholly new. Returns the
+// target with the fewest ways, -1 when none is open, -2 when one cannot close.
+int CSearcher::FewestWaysWithin(int left, double margin)
+{
     int best = -1;
     long bestScore = 0;
-    bool anyOpen = false;
+    std::vector<int> missing;
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
-    for (size_t t = 0; t < nTargets; ++t) {
+    for (size_t t = 0; t < m_targets.size(); ++t) {
         const double within = m_lower[t] + margin;
         bool closed = false;
         long fresh = 0;
@@ -90,20 +90,17 @@ bool CSearcher::DfsBest(int depth)
                 closed = true;
                 break;
             }
-            if (missing.size() == 1) {
-                if (!Has(m_e1, missing[0])) {
-                    Set(m_e1, missing[0]);
-                    ++closers;
-                }
-            } else {
+            if (missing.size() == 1 && !Has(m_e1, missing[0])) {
+                Set(m_e1, missing[0]);
+                ++closers;
+            } else if (missing.size() > 1) {
                 ++fresh;
             }
         }
         if (closed)
             continue;
-        anyOpen = true;
         if (closers + fresh == 0)
-            return false;
+            return -2;
         for (int w = 0; w < m_nWords; ++w)
             m_inter[w] &= m_e1[w];
         if (best < 0 || closers + fresh < bestScore) {
@@ -111,7 +108,25 @@ bool CSearcher::DfsBest(int depth)
             bestScore = closers + fresh;
         }
     }
-    if (!anyOpen)
+    return best;
+}
+
+bool CSearcher::DfsBest(int depth)
+{
+    if (Stopped(15))
+        return true;
+    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+    if (m_bPairsOnly && left <= 1 && !CanStillClose(left, Reach(depth)))
+        return false;
+    if (m_bPairsOnly && left == 2 && !CompletesInTwo(Reach(depth)))
+        return false;
+    double margin = 0.0;
+    if (!BestMargin(left, margin))
+        return false;
+    const int best = FewestWaysWithin(left, margin);
+    if (best == -2)
+        return false;
+    if (best == -1)
         return Found();
     if (left == 1)
         return TryEachClosingValue();
@@ -119,9 +134,14 @@ bool CSearcher::DfsBest(int depth)
         m_work->push_back({m_set, m_barred});
         return false;
     }
-    // The ways of closing target `best`, cheapest first: single values, then candidates
-    // wholly new.
-    const double within = m_lower[best] + margin;
+    return BranchBest(depth, best, left, m_lower[best] + margin);
+}
+
+// The ways of closing target `best` below `within`, cheapest first: single values, then
+// candidates wholly new.
+bool CSearcher::BranchBest(int depth, int best, int left, double within)
+{
+    std::vector<int> missing;
     std::vector<std::pair<double, std::vector<int>>> ways;
     for (const CBomCandidate& c : m_targets[best].m_pTarget->m_candidates)
         if (c.m_dCost < within && Missing(c.m_values, missing) &&

@@ -78,14 +78,14 @@ int CSearcher::Closers(size_t t, const Word* reach)
 bool CSearcher::Found()
 {
     std::lock_guard<std::mutex> lock(m_shared.m_mutex);
-    if (m_shared.m_bBest) {
+    if (m_shared.m_pBest) {
         const int nNew = NewInSet();
         const double cost = CostOfSet();
-        if (nNew < m_shared.m_nBestNew ||
-            (nNew == m_shared.m_nBestNew &&
-             cost < m_shared.m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
-            m_shared.m_nBestNew = nNew;
-            m_shared.m_dBestCost = cost;
+        if (nNew < m_shared.m_pBest->m_nBestNew ||
+            (nNew == m_shared.m_pBest->m_nBestNew &&
+             cost < m_shared.m_pBest->m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
+            m_shared.m_pBest->m_nBestNew = nNew;
+            m_shared.m_pBest->m_dBestCost = cost;
             m_shared.m_found = m_set;
             m_shared.m_bFound = true;
         }
@@ -131,19 +131,13 @@ bool CSearcher::Reaches(const Word* reach) const
     return false;
 }
 
-bool CSearcher::Dfs(int depth)
+// The open target with the fewest ways left to close it; -1 when none is open, -2 when
+// one cannot close. Also the intersection of the open targets' closing values (m_inter),
+// and with two values left and pairs only, each open target's closers (m_open, m_openE1).
+int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
 {
-    if (Stopped(1023))
-        return true;
-    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
-    // The best set's errors cut off nodes only near the end (measured): higher up, the
-    // plain search branches, on bit sets alone.
-    if (m_shared.m_bBest && (left <= 2 || !m_bPairsOnly))
-        return DfsBest(depth);
-    const std::vector<Word>& reach = Reach(depth);
     int best = -1;
     long bestScore = 0;
-    bool anyOpen = false;
     m_open.clear();
     m_openE1.clear();
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
@@ -155,14 +149,13 @@ bool CSearcher::Dfs(int depth)
         if (closed)
             continue;
         if (left <= 0)
-            return false;
-        anyOpen = true;
+            return -2;
         const int closers = Closers(t, r);
         const long fresh = left >= 2 ? static_cast<long>(m_targets[t].m_pairs.size() +
                                                          m_targets[t].m_big.size())
                                      : 0;
         if (closers + fresh == 0)
-            return false;
+            return -2;
         for (int w = 0; w < m_nWords; ++w)
             m_inter[w] &= m_e1[w];
         if (left == 2 && m_bPairsOnly) {
@@ -174,17 +167,39 @@ bool CSearcher::Dfs(int depth)
             bestScore = closers + fresh;
         }
     }
-    if (!anyOpen)
+    return best;
+}
+
+bool CSearcher::Dfs(int depth)
+{
+    if (Stopped(63))
+        return true;
+    const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+    // The best set's errors cut off nodes only near the end (measured): higher up, the
+    // plain search branches, on bit sets alone.
+    if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
+        return DfsBest(depth);
+    const int best = FewestWays(left, Reach(depth));
+    if (best == -2)
+        return false;
+    if (best == -1)
         return Found();
     if (left == 1)
         return TryEachClosingValue();
-    if (left == 2 && m_bPairsOnly && !m_shared.m_bBest)
+    if (left == 2 && m_bPairsOnly && !m_shared.m_pBest)
         return LastTwo(best, true);
     if (m_work && depth == m_split) {
         m_work->push_back({m_set, m_barred});
         return false;
     }
+    return Branch(depth, best, left);
+}
 
+// Each way of closing target `best`: its single values (each barred from the ways after it,
+// every set holding it searched), then its pairs and larger candidates wholly new.
+bool CSearcher::Branch(int depth, int best, int left)
+{
+    const std::vector<Word>& reach = Reach(depth);
     const CTargetBits& target = m_targets[best];
     Closers(best, reach.data() + best * m_nWords);
     std::vector<int> singles;
@@ -202,18 +217,6 @@ bool CSearcher::Dfs(int depth)
         Set(m_barred, v);
         barred.push_back(v);
     }
-    std::vector<int> missing;
-    const auto tryFresh = [&](const std::vector<int>& values) {
-        if (!Missing(values, missing) || missing.size() < 2 ||
-            static_cast<int>(missing.size()) > left)
-            return false;
-        for (size_t k = 0; k < missing.size(); ++k)
-            Add(missing[k], k == 0 ? depth : depth + 1, depth + 1);
-        const bool end = Dfs(depth + 1);
-        for (size_t k = 0; k < missing.size(); ++k)
-            Remove();
-        return end;
-    };
     for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k) {
         const auto [a, b] = target.m_pairs[k];
         if (Has(m_in, a) || Has(m_in, b) || Has(m_barred, a) || Has(m_barred, b))
@@ -226,8 +229,17 @@ bool CSearcher::Dfs(int depth)
         Remove();
         Remove();
     }
-    for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k)
-        over = tryFresh(target.m_big[k]);
+    std::vector<int> missing;
+    for (size_t k = 0; k < target.m_big.size() && !over && left >= 2; ++k) {
+        if (!Missing(target.m_big[k], missing) || missing.size() < 2 ||
+            static_cast<int>(missing.size()) > left)
+            continue;
+        for (size_t i = 0; i < missing.size(); ++i)
+            Add(missing[i], i == 0 ? depth : depth + 1, depth + 1);
+        over = Dfs(depth + 1);
+        for (size_t i = 0; i < missing.size(); ++i)
+            Remove();
+    }
     for (int v : barred)
         Clear(m_barred, v);
     return over;
@@ -239,14 +251,13 @@ bool CSearcher::OneMoreAfter(int a, int b, const std::vector<Word>& reach)
         m_inter[w] = ~m_in[w] & ~m_barred[w];
     Clear(m_inter, a);
     Clear(m_inter, b);
-    const auto bit = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
         const CTargetBits& target = m_targets[t];
         const int rowA = target.m_partnerRow[a], rowB = target.m_partnerRow[b];
         const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
         const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
-        bool closed = bit(r, a) || bit(r, b) || (pa && bit(pa, b));
+        bool closed = HasBit(r, a) || HasBit(r, b) || (pa && HasBit(pa, b));
         closed = closed || Reaches(r);
         if (closed)
             continue;
@@ -313,7 +324,6 @@ bool CSearcher::LastTwo(int best, bool bFind)
 {
     const size_t nOpen = m_open.size();
     const auto e1 = [this](size_t i) { return m_openE1.data() + i * m_nWords; };
-    const auto has = [](const Word* bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; };
     size_t self = 0;
     while (m_open[self] != static_cast<size_t>(best))
         ++self;
@@ -325,7 +335,7 @@ bool CSearcher::LastTwo(int best, bool bFind)
                 m_inter[w] = ~m_in[w] & ~barred[w];
             bool any = true;
             for (size_t i = 0; i < nOpen && any; ++i) {
-                if (has(e1(i), u))
+                if (HasBit(e1(i), u))
                     continue;
                 const CTargetBits& target = m_targets[m_open[i]];
                 const int row = target.m_partnerRow[u];
@@ -354,11 +364,11 @@ bool CSearcher::LastTwo(int best, bool bFind)
             continue;
         bool all = true;
         for (size_t i = 0; i < nOpen && all; ++i) {
-            if (i == self || has(e1(i), a) || has(e1(i), b))
+            if (i == self || HasBit(e1(i), a) || HasBit(e1(i), b))
                 continue;
             const CTargetBits& target = m_targets[m_open[i]];
             const int row = target.m_partnerRow[a];
-            all = row >= 0 && has(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
+            all = row >= 0 && HasBit(target.m_partners.data() + static_cast<size_t>(row) * m_nWords, b);
         }
         if (all) {
             if (!bFind)
@@ -392,11 +402,11 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
         };
         for (const CBomCandidate& c : target.m_candidates) {
             if (c.m_values.size() == 1) {
-                bits.m_single[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
+                SetBit(bits.m_single.data(), c.m_values[0]);
             } else if (c.m_values.size() == 2) {
                 const int a = c.m_values[0], b = c.m_values[1];
-                row(a)[b >> 6] |= Word(1) << (b & 63);
-                row(b)[a >> 6] |= Word(1) << (a & 63);
+                SetBit(row(a), b);
+                SetBit(row(b), a);
                 bits.m_pairs.push_back({a, b});
             } else {
                 bits.m_big.push_back(c.m_values);

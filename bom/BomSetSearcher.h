@@ -3,6 +3,7 @@
 // The search over sets of values behind SearchFewestValues and SearchBestSet (see
 // BomValueSearch.h): candidates as bit sets, and the search of one thread.
 
+#include "bom/BomBits.h"
 #include "bom/BomModel.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 
 namespace bomsearch {
 
-using Word = std::uint64_t;
 using Clock = std::chrono::steady_clock;
 
 // One target's candidates as bit sets over the values.
@@ -28,6 +28,15 @@ struct CTargetBits {
     const CBomTarget* m_pTarget = nullptr;
 };
 
+// What the best-set search adds: every set is weighed, not only the first, and the best so
+// far (guarded by the shared mutex) bounds the rest.
+struct CBestShared {
+    const std::vector<bool>* m_pKept = nullptr;
+    std::vector<Word> m_keptBits;
+    int m_nBestNew = 0;
+    double m_dBestCost = 0.0;
+};
+
 // What the searches of one decision share: the question and its answer.
 struct CShared {
     int m_nLimit = 0;  // the most values a set may have
@@ -37,13 +46,7 @@ struct CShared {
     std::mutex m_mutex;
     std::vector<int> m_found;
     bool m_bFound = false;
-    // The search for the best set of m_nLimit values: every set is weighed, not only the
-    // first, and the best so far bounds the rest.
-    bool m_bBest = false;
-    const std::vector<bool>* m_pKept = nullptr;
-    std::vector<Word> m_keptBits;
-    int m_nBestNew = 0;
-    double m_dBestCost = 0.0;
+    CBestShared* m_pBest = nullptr;  // the search for the best set of m_nLimit values, or none
 };
 
 inline bool IsKept(const std::vector<bool>& kept, int v)
@@ -76,9 +79,9 @@ private:
         return m_reach[depth];
     }
 
-    static bool Has(const std::vector<Word>& bits, int v) { return (bits[v >> 6] >> (v & 63)) & 1; }
-    static void Set(std::vector<Word>& bits, int v) { bits[v >> 6] |= Word(1) << (v & 63); }
-    static void Clear(std::vector<Word>& bits, int v) { bits[v >> 6] &= ~(Word(1) << (v & 63)); }
+    static bool Has(const std::vector<Word>& bits, int v) { return HasBit(bits.data(), v); }
+    static void Set(std::vector<Word>& bits, int v) { SetBit(bits.data(), v); }
+    static void Clear(std::vector<Word>& bits, int v) { ClearBit(bits.data(), v); }
 
     // Adds value v to the set; the reach at depth `to` becomes that at `from` with v's
     // partners.
@@ -116,6 +119,8 @@ private:
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
+    int FewestWays(int left, const std::vector<Word>& reach);
+    bool Branch(int depth, int best, int left);
     // With one value left: each value that closes every open target (m_inter) in turn.
     bool TryEachClosingValue();
 
@@ -124,6 +129,9 @@ private:
     // the best so far leaves each target a margin, and only its candidates within it may
     // close it in a better set: the nodes shrink as the best improves.
     bool DfsBest(int depth);
+    bool BestMargin(int left, double& margin);
+    int FewestWaysWithin(int left, double margin);
+    bool BranchBest(int depth, int best, int left, double within);
 
     // Three values left: with a and b added, can one more value not barred close every
     // target still open (whatever their errors)?

@@ -26,26 +26,16 @@ int Decide(const std::vector<CTargetBits>& targets, int nWords, int limit,
     return shared.m_bTimedOut ? -1 : 0;
 }
 
-}  // namespace
-
-CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
-                          double seconds, int threads)
+// A target that any single value closes at its least error costs that in every set that
+// holds a value: it leaves the search, its error a constant beside it (returned). Some other
+// target needs a value, which closes these; with none, all are searched.
+double DropConstantTargets(const CBomModel& model, int nWords, std::vector<CTargetBits>& targets)
 {
-    CBomBestSet result;
-    result.m_values = start;
-    for (const CBomTarget& t : model.m_targets)
-        for (const CBomCandidate& c : t.m_candidates)
-            if (c.m_values.empty())
-                return result;
-    const int nWords = std::max(1, (model.m_nValues + 63) / 64);
-    std::vector<CTargetBits> targets = BitsOf(model, nWords);
-    // A target that any single value closes at its least error costs that in every set that
-    // holds a value: it leaves the search, its error a constant beside it.
     std::vector<Word> anyValue(nWords, 0);
     for (const CBomTarget& t : model.m_targets)
         for (const CBomCandidate& c : t.m_candidates)
             for (int v : c.m_values)
-                anyValue[v >> 6] |= Word(1) << (v & 63);
+                SetBit(anyValue.data(), v);
     double constant = 0.0;
     std::vector<CTargetBits> searched;
     for (CTargetBits& t : targets) {
@@ -55,34 +45,48 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         std::vector<Word> cheapSingles(nWords, 0);
         for (const CBomCandidate& c : t.m_pTarget->m_candidates)
             if (c.m_values.size() == 1 && c.m_dCost == least)
-                cheapSingles[c.m_values[0] >> 6] |= Word(1) << (c.m_values[0] & 63);
-        if (count > 0 && cheapSingles == anyValue)
+                SetBit(cheapSingles.data(), c.m_values[0]);
+        if (cheapSingles == anyValue)
             constant += least;
         else
             searched.push_back(std::move(t));
     }
-    // Some other target needs a value, which closes these; with none, all are searched.
     if (searched.empty())
-        constant = 0.0;
-    else
-        targets = std::move(searched);
+        return 0.0;
+    targets = std::move(searched);
+    return constant;
+}
+
+}  // namespace
+
+CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
+                          const CBomDeadline& deadline, int threads)
+{
+    CBomBestSet result;
+    result.m_values = start;
+    for (const CBomTarget& t : model.m_targets)
+        for (const CBomCandidate& c : t.m_candidates)
+            if (c.m_values.empty())
+                return result;
+    const int nWords = std::max(1, (model.m_nValues + 63) / 64);
+    std::vector<CTargetBits> targets = BitsOf(model, nWords);
+    const double constant = count > 0 ? DropConstantTargets(model, nWords, targets) : 0.0;
     CShared shared;
     shared.m_nLimit = count;
-    if (std::isfinite(seconds) && seconds > 0)
-        shared.m_deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(seconds));
-    shared.m_bBest = true;
-    shared.m_pKept = &model.m_kept;
-    shared.m_keptBits.assign(nWords, 0);
+    shared.m_deadline = deadline.At();
+    CBestShared best;
+    shared.m_pBest = &best;
+    best.m_pKept = &model.m_kept;
+    best.m_keptBits.assign(nWords, 0);
     for (int v = 0; v < model.m_nValues; ++v)
         if (model.IsKept(v))
-            shared.m_keptBits[v >> 6] |= Word(1) << (v & 63);
+            SetBit(best.m_keptBits.data(), v);
     {
         // The start as the first best.
         shared.m_found = start;
-        shared.m_nBestNew = static_cast<int>(std::count_if(
+        best.m_nBestNew = static_cast<int>(std::count_if(
             start.begin(), start.end(), [&model](int v) { return model.IsKept(v) == false; }));
-        shared.m_dBestCost = -constant;
+        best.m_dBestCost = -constant;
         std::vector<bool> present(model.m_nValues, false);
         for (int v : start)
             present[v] = true;
@@ -90,37 +94,32 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
         for (size_t t = 0; t < choice.size(); ++t) {
             if (choice[t] < 0)
                 return result;
-            shared.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
+            best.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
         }
     }
     RunSearch(targets, nWords, shared, threads);
     result.m_values = shared.m_found;
-    result.m_nNew = shared.m_nBestNew;
-    result.m_dCost = shared.m_dBestCost + constant;
+    result.m_nNew = best.m_nBestNew;
+    result.m_dCost = best.m_dBestCost + constant;
     result.m_bProven = !shared.m_bTimedOut;
     return result;
 }
 
 CBomCountResult SearchFewestValues(const CBomModel& model, const std::vector<int>& upper,
-                                   double seconds, int threads)
+                                   const CBomDeadline& deadline, int threads, int lower)
 {
-    const Clock::time_point deadline =
-        std::isfinite(seconds) && seconds > 0
-            ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(seconds))
-            : Clock::time_point::max();
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
     const std::vector<CTargetBits> targets = BitsOf(model, nWords);
     CBomCountResult result;
     result.m_values = upper;
     for (;;) {
         result.m_nBest = static_cast<int>(result.m_values.size());
-        if (result.m_nBest == 0) {
+        if (result.m_nBest <= lower) {
             result.m_bProven = true;
             break;
         }
         std::vector<int> found;
-        const int answer = Decide(targets, nWords, result.m_nBest - 1, deadline,
+        const int answer = Decide(targets, nWords, result.m_nBest - 1, deadline.At(),
                                   std::max(1, threads), found);
         if (answer < 0)
             break;

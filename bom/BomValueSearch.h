@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bom/BomDeadline.h"
 #include "bom/BomModel.h"
 
 #include <vector>
@@ -22,9 +23,10 @@ struct CBomCountResult {
 };
 
 // `upper` is a set known to hold a candidate of every target; the search looks for smaller
-// ones until it proves there is none or `seconds` (if positive and finite) run out.
+// ones until it proves there is none, reaches `lower` (known to be a bound), or the deadline
+// passes.
 CBomCountResult SearchFewestValues(const CBomModel& model, const std::vector<int>& upper,
-                                   double seconds, int threads);
+                                   const CBomDeadline& deadline, int threads, int lower = 0);
 
 // Among the sets of `count` values that hold a candidate of every target (with `count` the
 // fewest, proven), the one with the fewest values not kept, then the least sum over the
@@ -39,4 +41,4 @@ struct CBomBestSet {
 };
 
 CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<int>& start,
-                          double seconds, int threads);
+                          const CBomDeadline& deadline, int threads);

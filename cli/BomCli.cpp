@@ -9,6 +9,7 @@
 #include "networks/ValueSource.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ViewText.h"
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <algorithm>
@@ -30,14 +31,16 @@ const char* const kBomCliUsage =
     "                   join the values to choose from\n"
     "  --min, --max R   the range of values (default 10 to 1M)\n"
     "  -f, --format F   text, csv or json (default text)\n"
-    "  --time-limit     seconds for the solver (default 60)\n"
-    "  --threads N      threads for the solver (default: as many as the CPUs allowed)\n"
-    "  --alternatives K the K best choices (default 1)\n"
+    "  --time-limit     seconds for the whole run (default 60)\n"
+    "  --threads N      threads of the search (default: as many as the CPUs allowed)\n"
+    "  --alternatives K also the K next best choices, each leaving out a value of\n"
+    "                   every choice before it\n"
     "  -o, --output FILE  write the result to FILE instead of printing it (- prints it)\n"
     "  -h, --help       this text;  -V, --version  the program's version\n"
     "Long options may be shortened to any unambiguous prefix; one of the files may be -.\n"
     "exit status: 0 a choice (proven or not), 1 a target without candidates, 2 a usage\n"
-    "  error or a file that cannot be read or has a bad line, 3 the result not saved\n";
+    "  error or a file that cannot be read or has a bad line, 3 the result not saved,\n"
+    "  4 a target with more answers than memory allows\n";
 
 namespace {
 
@@ -48,7 +51,7 @@ struct CBomOptions {
     std::optional<std::string> m_keep;
     std::optional<std::string> m_output;
     int m_nResistors = 2;
-    int m_nThreads = 0;        // 0: the default
+    int m_nThreads = 0;        // 0: as many as the CPU set allows
     int m_nAlternatives = 0;   // 0: the default
     CValueRange m_range{10.0, 1e6};
     ECliFormat m_eFormat = ECliFormat::Text;
@@ -142,13 +145,14 @@ CValueSet WithKeptValues(CValueSet set, const CValueSet& kept, const CValueRange
     return set;
 }
 
-CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomProblem& problem,
-                      const CBomSolution& solution, bool keepList)
+// One choice's rows and its values with their counts.
+CBomChoiceReport ChoiceReport(const std::vector<CBomDesignTarget>& targets,
+                              const CBomProblem& problem, const std::vector<int>& choice)
 {
-    CBomReport report;
+    CBomChoiceReport report;
     std::vector<int> count(problem.m_values.size(), 0);
     for (size_t t = 0; t < targets.size(); ++t) {
-        const CNetworkAnswer& a = problem.m_answers[t][solution.m_choice[t]];
+        const CNetworkAnswer& a = problem.m_answers[t][choice[t]];
         report.m_rows.push_back({targets[t].m_strName, a});
         for (int k = 0; k < a.m_nCount; ++k)
             ++count[std::lower_bound(problem.m_values.begin(), problem.m_values.end(), a.m_dR[k]) -
@@ -158,14 +162,52 @@ CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomPr
         if (count[v] > 0)
             report.m_values.push_back({problem.m_values[v], count[v],
                                        problem.m_model.IsKept(static_cast<int>(v))});
+    const CBomObjectives o = EvaluateChoice(problem.m_model, choice);
+    report.m_nNewValues = o.m_nNew;
+    report.m_dErrorSum = o.m_dCostSum;
+    return report;
+}
+
+CBomReport MakeReport(const std::vector<CBomDesignTarget>& targets, const CBomProblem& problem,
+                      const CBomSolution& solution, bool keepList)
+{
+    CBomReport report;
+    CBomChoiceReport best = ChoiceReport(targets, problem, solution.m_choice);
+    report.m_rows = std::move(best.m_rows);
+    report.m_values = std::move(best.m_values);
+    for (const std::vector<int>& a : solution.m_alternatives)
+        report.m_alternatives.push_back(ChoiceReport(targets, problem, a));
     report.m_nDistinctBefore = problem.m_nDistinctBefore;
     report.m_nNewValues = solution.m_objectives.m_nNew;
     report.m_bKeepList = keepList;
     report.m_eStatus = solution.m_eStatus;
-    report.m_nUnprovenStage = solution.m_nUnprovenStage;
+    report.m_eStage = solution.m_eStage;
     report.m_dBound = solution.m_dBound;
+    report.m_dGap = solution.m_dGap;
     report.m_dSeconds = solution.m_dSeconds;
     return report;
+}
+
+// Every target that failed, each on its line(s).
+std::string FailureText(const std::vector<CBomDesignTarget>& targets,
+                        const std::vector<CBomTargetFailure>& failures, const std::string& design)
+{
+    std::string text;
+    for (const CBomTargetFailure& f : failures) {
+        const CBomDesignTarget& t = targets[f.m_nTarget];
+        if (!text.empty())
+            text += "\npairo-cli: bom: ";
+        if (f.m_nOutcome == BOM_TOO_MANY) {
+            text += FormatText("%s (%s, line %d) has more answers than memory allows (over %d): "
+                               "narrow its limit, the range or the resistors",
+                               {EscapeText(t.m_strName), EscapeText(design), t.m_nLine, kBomMaxAnswers});
+            continue;
+        }
+        text += FormatText("%s (%s, line %d) has no answer within its limit:\n",
+                           {EscapeText(t.m_strName), EscapeText(design), t.m_nLine}) +
+                OutcomeMessage(ExtendedOutcomeCode(f.m_nOutcome), t.m_dTarget).value_or("");
+    }
+    return text;
 }
 
 }  // namespace
@@ -189,6 +231,7 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         return result;
     }
 
+    const CBomDeadline deadline = CBomDeadline::After(o.m_dTimeLimit);
     std::vector<CBomDesignTarget> targets;
     CFileError designError;
     std::vector<CFileError> notes;
@@ -215,21 +258,29 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     for (const CResistor& k : kept.m_values)
         keptOhms.push_back(k.m_dOhms);
     CBomProblem problem;
-    int failed = -1, outcome = NET_FOUND;
-    if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failed, outcome)) {
-        const CBomDesignTarget& t = targets[failed];
-        if (outcome == BOM_TOO_MANY)
-            return fail(CLI_EXIT_NO_ANSWERS, FormatText("%s (%s, line %d) has more than %d candidates: narrow its "
-                                      "limit, the range or the resistors",
-                                      {t.m_strName, InputName(*o.m_design), t.m_nLine, kBomMaxCandidates}));
-        return fail(CLI_EXIT_NO_ANSWERS, FormatText("%s (%s, line %d) has no answer within its limit:\n",
-                                  {t.m_strName, InputName(*o.m_design), t.m_nLine}) +
-                           OutcomeMessage(ExtendedOutcomeCode(outcome), t.m_dTarget).value_or(""));
+    std::vector<CBomTargetFailure> failures;
+    if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failures, deadline)) {
+        CliResult failed = fail(CLI_EXIT_NO_ANSWERS, FailureText(targets, failures, InputName(*o.m_design)));
+        if (std::any_of(failures.begin(), failures.end(),
+                        [](const CBomTargetFailure& f) { return f.m_nOutcome == BOM_TOO_MANY; }))
+            failed.exitCode = CLI_EXIT_TOO_LARGE;
+        return failed;
     }
 
-    const CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, o.m_dTimeLimit);
+    CBomSolveOptions options;
+    options.m_dTimeLimit = deadline.IsSet() ? std::max(1e-3, deadline.Remaining()) : 0.0;
+    options.m_nThreads = o.m_nThreads;
+    options.m_nAlternatives = o.m_nAlternatives;
+    CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, options);
     if (solution.m_eStatus == EBomStatus::Infeasible || solution.m_choice.empty())
         return fail(CLI_EXIT_NO_ANSWERS, "no choice was found");
+    if (!problem.m_bComplete) {
+        // Some targets were not searched in time: nothing is proven about the whole design.
+        solution.m_eStatus = EBomStatus::TimeLimit;
+        solution.m_eStage = EBomStage::Count;
+        solution.m_dBound = 0.0;
+        solution.m_dGap = solution.m_objectives.m_nDistinct;
+    }
     const CBomReport report = MakeReport(targets, problem, solution, o.m_keep.has_value());
     const std::string text = o.m_eFormat == ECliFormat::Json  ? BomReportJson(report)
                              : o.m_eFormat == ECliFormat::Csv ? BomReportCsv(report)

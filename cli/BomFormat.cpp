@@ -55,6 +55,12 @@ std::string ValueCell(double value)
 
 const char* const kStageNames[3] = {"distinct values", "values not in the keep list",
                                     "sum of |error| in percent"};
+const char* const kStageKeys[3] = {"count", "new_values", "error_sum"};
+
+std::string StageNumber(EBomStage stage, double value)
+{
+    return stage == EBomStage::ErrorSum ? FormatText("%.4f", {value}) : FormatText("%.0f", {value});
+}
 
 }  // namespace
 
@@ -104,12 +110,23 @@ std::string BomReportText(const CBomReport& report)
     if (report.m_eStatus == EBomStatus::Optimal) {
         out += FormatText("proven optimal in %.2f s\n", {report.m_dSeconds});
     } else {
-        const int stage = std::clamp(report.m_nUnprovenStage, 0, 2);
-        const std::string bound = stage == 2 ? FormatText("%.4f", {report.m_dBound})
-                                             : FormatText("%.0f", {report.m_dBound});
+        const int stage = static_cast<int>(report.m_eStage);
         out += FormatText("not proven optimal: stopped at the time limit after %.2f s; "
-                          "%s: bound %s\n",
-                          {report.m_dSeconds, kStageNames[stage], bound});
+                          "%s: best found %s, bound %s\n",
+                          {report.m_dSeconds, kStageNames[stage],
+                           StageNumber(report.m_eStage, report.m_dBound + report.m_dGap),
+                           StageNumber(report.m_eStage, report.m_dBound)});
+    }
+    for (size_t i = 0; i < report.m_alternatives.size(); ++i) {
+        const CBomChoiceReport& a = report.m_alternatives[i];
+        out += FormatText("\nalternative %d: %d values", {static_cast<int>(i + 1),
+                                                          static_cast<int>(a.m_values.size())});
+        if (report.m_bKeepList)
+            out += FormatText(", %d not in the keep list", {a.m_nNewValues});
+        out += FormatText(", sum of |error| %.4f%%:", {a.m_dErrorSum});
+        for (const CBomValueCount& v : a.m_values)
+            out += FormatText(" %sx%d", {ResistorCell(v.m_dValue), v.m_nCount});
+        out += "\n";
     }
     return out;
 }
@@ -133,15 +150,21 @@ std::string BomReportCsv(const CBomReport& report)
                                        report.m_nNewValues,
                                        report.m_eStatus == EBomStatus::Optimal ? "true" : "false"});
     out += FormatShortest(report.m_dSeconds) + "\r\n";
+    out += "\r\nstage,bound,gap\r\n" + std::string(kStageKeys[static_cast<int>(report.m_eStage)]) +
+           "," + FormatShortest(report.m_dBound) + "," + FormatShortest(report.m_dGap) + "\r\n";
     return out;
 }
 
-std::string BomReportJson(const CBomReport& report)
+namespace {
+
+// The json of a choice's targets and values, its lines indented by `indent`.
+std::string JsonChoice(const std::vector<CBomReportRow>& rows,
+                       const std::vector<CBomValueCount>& values, const std::string& indent)
 {
-    std::string out = "{\n  " + JsonFormatVersionField() + ",\n  \"targets\": [";
-    for (size_t i = 0; i < report.m_rows.size(); ++i) {
-        const CBomReportRow& row = report.m_rows[i];
-        out += i ? ",\n    " : "\n    ";
+    std::string out = "\"targets\": [";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CBomReportRow& row = rows[i];
+        out += (i ? ",\n" : "\n") + indent + "  ";
         out += "{\"name\": " + JsonString(row.m_strName) +
                ", \"shape\": " + JsonString(ShapeText(row.m_answer)) + ", \"resistors\": [";
         const std::vector<double> r = Resistors(row.m_answer);
@@ -150,18 +173,40 @@ std::string BomReportJson(const CBomReport& report)
         out += "], \"value\": " + JsonNumber(row.m_answer.m_dValue) +
                ", \"error_percent\": " + JsonNumber(row.m_answer.m_dError) + "}";
     }
-    out += "\n  ],\n  \"values\": [";
-    for (size_t i = 0; i < report.m_values.size(); ++i) {
-        out += i ? ",\n    " : "\n    ";
-        out += "{\"value\": " + JsonNumber(report.m_values[i].m_dValue) +
-               FormatText(", \"count\": %d}", {report.m_values[i].m_nCount});
+    out += "\n" + indent + "],\n" + indent + "\"values\": [";
+    for (size_t i = 0; i < values.size(); ++i) {
+        out += (i ? ",\n" : "\n") + indent + "  ";
+        out += "{\"value\": " + JsonNumber(values[i].m_dValue) +
+               FormatText(", \"count\": %d}", {values[i].m_nCount});
     }
-    out += "\n  ],\n";
+    return out + "\n" + indent + "]";
+}
+
+}  // namespace
+
+std::string BomReportJson(const CBomReport& report)
+{
+    std::string out = "{\n  " + JsonFormatVersionField() + ",\n  " + JsonChoice(report.m_rows, report.m_values, "  ") + ",\n";
     out += FormatText("  \"distinct_before\": %d,\n  \"distinct_after\": %d,\n"
                       "  \"new_values\": %d,\n  \"proven_optimal\": %s,\n",
                       {report.m_nDistinctBefore, static_cast<int>(report.m_values.size()),
                        report.m_nNewValues,
                        report.m_eStatus == EBomStatus::Optimal ? "true" : "false"});
-    out += "  \"seconds\": " + JsonNumber(report.m_dSeconds) + "\n}\n";
-    return out;
+    out += "  \"seconds\": " + JsonNumber(report.m_dSeconds) + ",\n";
+    out += "  \"stage\": " + JsonString(kStageKeys[static_cast<int>(report.m_eStage)]) + ",\n";
+    out += "  \"bound\": " + JsonNumber(report.m_dBound) + ",\n";
+    out += "  \"gap\": " + JsonNumber(report.m_dGap);
+    if (!report.m_alternatives.empty()) {
+        out += ",\n  \"alternatives\": [";
+        for (size_t i = 0; i < report.m_alternatives.size(); ++i) {
+            const CBomChoiceReport& a = report.m_alternatives[i];
+            out += (i ? ",\n" : "\n") + std::string("    {") +
+                   JsonChoice(a.m_rows, a.m_values, "      ") +
+                   FormatText(",\n      \"distinct\": %d, \"new_values\": %d, \"error_sum_percent\": ",
+                              {static_cast<int>(a.m_values.size()), a.m_nNewValues}) +
+                   JsonNumber(a.m_dErrorSum) + "}";
+        }
+        out += "\n  ]";
+    }
+    return out + "\n}\n";
 }

@@ -19,6 +19,14 @@ struct CBomValueCount {
     bool m_bKept = false;
 };
 
+// A choice beside the best: its rows, its values, and its objectives.
+struct CBomChoiceReport {
+    std::vector<CBomReportRow> m_rows;
+    std::vector<CBomValueCount> m_values;
+    int m_nNewValues = 0;
+    double m_dErrorSum = 0.0;
+};
+
 struct CBomReport {
     std::vector<CBomReportRow> m_rows;       // per target, its chosen answer
     std::vector<CBomValueCount> m_values;    // ascending
@@ -26,9 +34,11 @@ struct CBomReport {
     int m_nNewValues = 0;
     bool m_bKeepList = false;
     EBomStatus m_eStatus = EBomStatus::Optimal;
-    int m_nUnprovenStage = -1;
+    EBomStage m_eStage = EBomStage::ErrorSum;  // the stage reached; see CBomSolution
     double m_dBound = 0.0;
+    double m_dGap = 0.0;
     double m_dSeconds = 0.0;
+    std::vector<CBomChoiceReport> m_alternatives;  // the next best choices, best first
 };
 
 std::string BomReportText(const CBomReport& report);

@@ -16,6 +16,7 @@ enum ECliExit : int {
     CLI_EXIT_NO_ANSWERS = 1,     // an outcome without answers
     CLI_EXIT_USAGE = 2,          // a usage error, or an input that cannot be read
     CLI_EXIT_CANNOT_WRITE = 3,   // the answers could not be written or saved
+    CLI_EXIT_TOO_LARGE = 4,      // bom: a target with more answers than memory allows
 };
 
 struct CliResult {

@@ -84,16 +84,23 @@ TEST(BomCandidates, ATargetWithoutAnswersIsNamedByIndex)
     EXPECT_EQ(outcome, NET_NONE);
 }
 
-TEST(BomCandidates, ATargetWithFarTooManyAnswersIsRefusedBeforeTheyAreListed)
+// 4.7k within 1 % in E96 of up to three resistors: tens of thousands of answers, most of
+// them beaten by one of their own values or two at no greater error.
+TEST(BomCandidates, DominatedAnswersAreDroppedAndOnlyTheMemoryGuardRefusesATarget)
 {
     CBomProblem problem;
-    int failed = -1, outcome = 0;
+    std::vector<CBomTargetFailure> failures;
     const std::vector<CBomDesignTarget> targets{Target(ETargetKind::Divider, 0.5, 1),
                                                 Target(ETargetKind::Resistance, 4700, 1)};
-    EXPECT_FALSE(BuildBomProblem(MakeSeriesSet(ESeries::E96, {10, 1e6}), {}, targets, 3, problem,
-                                 failed, outcome));
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(outcome, BOM_TOO_MANY);
+    const CValueSet values = MakeSeriesSet(ESeries::E96, {10, 1e6});
+    ASSERT_TRUE(BuildBomProblem(values, {}, targets, 3, problem, failures));
+    const std::vector<CBomCandidate>& all = problem.m_model.m_targets[1].m_candidates;
+    EXPECT_EQ(UndominatedCandidates(all).size(), all.size());
+
+    EXPECT_FALSE(BuildBomProblem(values, {}, targets, 3, problem, failures, CBomDeadline(), 1000));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].m_nTarget, 1);
+    EXPECT_EQ(failures[0].m_nOutcome, BOM_TOO_MANY);
 }
 
 // Fourteen ratio and gain targets in E96 at 0.5 %: far more than a fraction of a second
@@ -116,7 +123,7 @@ TEST(BomCandidates, AtTheTimeLimitTheBestFoundComesWithItsBound)
                                 failed, outcome));
     const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.05);
     ASSERT_EQ(s.m_eStatus, EBomStatus::TimeLimit);
-    EXPECT_EQ(s.m_nUnprovenStage, 0);
+    EXPECT_EQ(s.m_eStage, EBomStage::Count);
     ASSERT_EQ(s.m_choice.size(), targets.size());
     const CBomObjectives got = EvaluateChoice(problem.m_model, s.m_choice);
     EXPECT_EQ(got.m_nDistinct, s.m_objectives.m_nDistinct);

@@ -2,6 +2,12 @@
 #include "cli/PairoCli.h"
 #include "temp_dir.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -74,6 +80,73 @@ TEST_F(BomCli, ATargetWithoutAnswersIsNamedAndNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+TEST_F(BomCli, EveryTargetWithoutAnswersIsNamedInOneRun)
+{
+    const std::string design = Write("d.csv", std::string(kHeader) +
+                                                  "ODD,divider,0.3131,0.001,\n"
+                                                  "MID,divider,0.5,1,\n"
+                                                  "HIGH,divider,2,1,\n"
+                                                  "ODDER,divider,0.3133,0.001,\n");
+    const CliResult r = RunPairoCli({"bom", design});
+    EXPECT_EQ(r.exitCode, 1);
+    for (const std::string& named : {"ODD (" + design + ", line 2)", "HIGH (" + design + ", line 4)",
+                                     "ODDER (" + design + ", line 5)"})
+        EXPECT_NE(r.err.find(named), std::string::npos) << named << "\n" << r.err;
+    EXPECT_EQ(r.err.find("MID"), std::string::npos) << r.err;
+}
+
+// The design of the README: regulator feedback, sense dividers, gains and resistances.
+const char* const kExampleDesign =
+    "name,pattern,target,limit,vref\n"
+    "FB_5V0,noninverting,5,0.5,0.8\nFB_3V3,noninverting,3.3,0.5,0.8\n"
+    "FB_1V8,noninverting,1.8,0.5,0.6\nFB_1V2,noninverting,1.2,0.5,0.6\n"
+    "VIN_SENSE,divider,0.25,0.5,\nVBAT_SENSE,divider,0.3,1,\nMIC_PREAMP,noninverting,11,1,\n"
+    "SHUNT_AMP,inverting,20,1,\nLED_STATUS,resistance,150,2,\nI2C_PULLUP,resistance,4.7k,10,\n"
+    "RESET_RC,resistance,100k,5,\nMID_BIAS,divider,0.5,1,\n";
+
+// In E192 the first stages of the integer program alone run past a minute; the limit holds
+// in every phase, and the json says how far the proof came.
+TEST_F(BomCli, TheTimeLimitHoldsOnASlowDesignWithTheStageAndBoundReached)
+{
+    const std::string design = Write("d.csv", kExampleDesign);
+    const auto begin = std::chrono::steady_clock::now();
+    const CliResult r = RunPairoCli({"bom", design, "--series", "E192", "--time-limit", "1",
+                                     "--format", "json"});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_LT(seconds, 1.5);
+    EXPECT_NE(r.out.find("\"proven_optimal\": false,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"stage\": \"count\",\n  \"bound\": "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"gap\": "), std::string::npos) << r.out;
+}
+
+// Three resistors for a resistance, or two per leg: many more answers, most of them beaten by
+// fewer of their own values.
+TEST_F(BomCli, MoreResistorsAnswerWithinTheLimit)
+{
+    const std::string design = Write("d.csv", kExampleDesign);
+    for (const char* resistors : {"3", "4"}) {
+        const CliResult r = RunPairoCli({"bom", design, "--resistors", resistors, "--time-limit",
+                                         "3", "--format", "json"});
+        EXPECT_EQ(r.exitCode, 0) << resistors << ": " << r.err;
+        EXPECT_NE(r.out.find("\"distinct_after\": "), std::string::npos) << resistors;
+    }
+}
+
+TEST_F(BomCli, AlternativesFollowTheBestChoice)
+{
+    const std::string design = Write("d.csv", std::string(kHeader) +
+                                                  "A,divider,0.5,0.1,\n"
+                                                  "B,noninverting,2,0.1,\n");
+    const CliResult r = RunPairoCli({"bom", design, "--series", "E12", "--min", "1k", "--max",
+                                     "10k", "--alternatives", "2", "--threads", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Any one value serves both: the next best choices use one value each, but another one.
+    EXPECT_NE(r.out.find("\nalternative 1: 1 values, sum of |error| 0.0000%: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nalternative 2: 1 values, "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\nalternative 3"), std::string::npos) << r.out;
+}
+
 TEST_F(BomCli, TheOutputFileHoldsWhatWouldBePrinted)
 {
     const std::string design = Write("d.csv", std::string(kHeader) + "LED,resistance,150,1,\n");
@@ -110,6 +183,8 @@ TEST_F(BomCli, BadInputsExitTwoWithTheFileAndLine)
         {{"bom", good, "--min", "10k", "--max", "1k"}, "--min: above --max"},
         {{"bom", good, "--format", "xml"}, "--format: not text, csv or json: xml"},
         {{"bom", good, "--best", "3"}, "unknown option --best"},
+        {{"bom", good, "--threads", "-1"}, "--threads: not a positive whole number: -1"},
+        {{"bom", good, "--alternatives", "x"}, "--alternatives: not a positive whole number: x"},
     };
     for (const Case& c : cases) {
         const CliResult r = RunPairoCli(c.args);

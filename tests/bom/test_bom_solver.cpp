@@ -1,10 +1,13 @@
 // The choice on CBC against trying every choice, on small hand-made models.
 #include "bom/BomModel.h"
+#include "bom/BomSetProof.h"
 
 #include "bom_exhaustive.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -51,8 +54,55 @@ TEST(BomSolver, ReachesTheOptimumOfTryingEveryChoice)
         EXPECT_EQ(got.m_nNew, best.m_nNew);
         EXPECT_NEAR(got.m_dCostSum, best.m_dCostSum, 1e-9);
         EXPECT_EQ(s.m_objectives.m_nDistinct, got.m_nDistinct);
-        EXPECT_EQ(s.m_dBound, best.m_nDistinct);
-        EXPECT_EQ(s.m_nUnprovenStage, -1);
+        EXPECT_EQ(s.m_eStage, EBomStage::ErrorSum);
+        EXPECT_NEAR(s.m_dBound, best.m_dCostSum, 1e-9);
+        EXPECT_EQ(s.m_dGap, 0.0);
+    }
+}
+
+// The best choice of every one tried whose values leave out one of each set of `excluded`.
+std::optional<CBomObjectives> BestOutside(const CBomModel& model,
+                                          const std::vector<std::vector<int>>& excluded)
+{
+    std::optional<CBomObjectives> best;
+    ForEachChoice(model, [&](const std::vector<int>& choice) {
+        const std::vector<int> values = ValuesOfChoice(model, choice);
+        const CBomObjectives now = EvaluateChoice(model, choice);
+        const auto holds = [&values](const std::vector<int>& e) {
+            return std::includes(values.begin(), values.end(), e.begin(), e.end());
+        };
+        if (std::none_of(excluded.begin(), excluded.end(), holds) &&
+            (!best || BetterObjectives(now, *best)))
+            best = now;
+    });
+    return best;
+}
+
+TEST(BomSolver, AlternativesAreTheNextBestEachLeavingOutAValueOfThoseBefore)
+{
+    const std::unique_ptr<IBomSolver> solver = MakeCbcBomSolver();
+    std::mt19937 rng(17);
+    CBomSolveOptions options;
+    options.m_dTimeLimit = 30.0;
+    options.m_nAlternatives = 2;
+    for (int round = 0; round < 40; ++round) {
+        const CBomModel model = RandomModel(rng);
+        SCOPED_TRACE(round);
+        const CBomSolution s = solver->Solve(model, options);
+        std::vector<std::vector<int>> excluded{ValuesOfChoice(model, s.m_choice)};
+        for (const std::vector<int>& a : s.m_alternatives) {
+            const std::optional<CBomObjectives> best = BestOutside(model, excluded);
+            ASSERT_TRUE(best.has_value());
+            const CBomObjectives got = EvaluateChoice(model, a);
+            EXPECT_EQ(got.m_nDistinct, best->m_nDistinct);
+            EXPECT_EQ(got.m_nNew, best->m_nNew);
+            EXPECT_NEAR(got.m_dCostSum, best->m_dCostSum, 1e-9);
+            excluded.push_back(ValuesOfChoice(model, a));
+        }
+        // Fewer only where no other set of values is left.
+        if (s.m_alternatives.size() < 2) {
+            EXPECT_FALSE(BestOutside(model, excluded).has_value());
+        }
     }
 }
 

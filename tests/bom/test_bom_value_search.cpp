@@ -1,5 +1,6 @@
 // The search over sets of values against trying every choice, on small random models whose
 // candidates hold one to three values (three take the search's general path).
+#include "bom/BomSetProof.h"
 #include "bom/BomValueSearch.h"
 
 #include "bom_exhaustive.h"
@@ -37,19 +38,6 @@ CBomModel RandomModel(std::mt19937& rng, int most)
     return model;
 }
 
-std::vector<int> ValuesOf(const CBomModel& model, const std::vector<int>& choice)
-{
-    std::vector<bool> used(model.m_nValues, false);
-    for (size_t t = 0; t < choice.size(); ++t)
-        for (int v : model.m_targets[t].m_candidates[choice[t]].m_values)
-            used[v] = true;
-    std::vector<int> values;
-    for (int v = 0; v < model.m_nValues; ++v)
-        if (used[v])
-            values.push_back(v);
-    return values;
-}
-
 TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
 {
     std::mt19937 rng(20261221);
@@ -57,9 +45,9 @@ TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
         SCOPED_TRACE(round);
         const CBomModel model = RandomModel(rng, round % 2 == 0 ? 2 : 3);
         const CBomObjectives best = BestByTryingAll(model);
-        const std::vector<int> start = ValuesOf(model, CheapestChoice(model));
+        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
         for (int threads : {1, 4}) {
-            const CBomCountResult count = SearchFewestValues(model, start, 0.0, threads);
+            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
             ASSERT_TRUE(count.m_bProven);
             EXPECT_EQ(count.m_nBest, best.m_nDistinct);
             EXPECT_EQ(count.m_nBound, best.m_nDistinct);
@@ -70,7 +58,7 @@ TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
             const std::vector<int> within = ChoiceAmong(model, present);
             EXPECT_EQ(std::count(within.begin(), within.end(), -1), 0);
 
-            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, 0.0, threads);
+            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
             ASSERT_TRUE(set.m_bProven);
             EXPECT_EQ(set.m_nNew, best.m_nNew);
             EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
