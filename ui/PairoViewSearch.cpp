@@ -41,6 +41,10 @@ bool CPairoView::IsSearching() const
 void CPairoView::StartExtendedSearch(CValueSource source, const CNetworkQuery& query, bool bTolerance)
 {
     RetireExtendedSearch();
+    // While it runs the document holds no answers: a caption click or a save meanwhile
+    // finds none, as the emptied table shows.
+    if (CPairoDoc* doc = GetDocument())
+        doc->ClearAnswers();
     m_bSearchTolerance = bTolerance;
     m_pSearch = std::make_unique<CExtendedSearchJob>(std::move(source), query);
     if (!m_pSearchPoll) {

@@ -89,6 +89,9 @@ TEST_F(UiTest, EscOrTheStopButtonStopsTheSearchAndLeavesTheTableEmpty)
         TypeInto(TargetEdit(frame), kLongTarget);
         StartWithEnter(frame);
         ASSERT_TRUE(View(frame).IsSearching()) << way;
+        // A caption clicked meanwhile brings back none of the earlier answers.
+        ClickCaption(frame, 1);
+        EXPECT_EQ(View(frame).GetItemCount(), 0) << way;
         if (way == kEscape) {
             QTest::keyClick(TargetEdit(frame), Qt::Key_Escape);
         } else if (way == kSpaceOnButton) {
