@@ -23,6 +23,8 @@ void CExtendedSearchJob::Run()
             m_result.m_stockError = error;
         else if (!IsStopped())
             m_result.m_nOutcome = SearchNetworks(values, m_query, m_result.m_answers, &m_control);
+        // Where the search itself refuses a run as too large (an outcome of its own), that
+        // outcome sets m_bTooLarge here, so that the window tells it as the refusal it is.
     } catch (const std::bad_alloc&) {
         // A search too large for the memory is refused; the window and its inputs live on.
         m_result.m_answers.clear();

@@ -125,7 +125,6 @@ void CPairoView::FinishExtendedSearch(CExtendedSearchJob& job)
         refusal = StockRefusal(*result.m_stockError);
     else if (result.m_bTooLarge)
         refusal = AfxLoadString(IDS_SEARCH_TOO_LARGE);
-    // A search refused before it starts as too large would be told here, as a refusal.
     if (refusal || doc == nullptr) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.
         if (doc != nullptr)
