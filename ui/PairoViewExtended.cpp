@@ -14,6 +14,8 @@
 #include "ui/logic/ViewText.h"
 #include "valuetext/ValueText.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kBaseColumnCount = 4;
 constexpr int kBaseColumnWidth = 120;
@@ -58,10 +60,12 @@ void CPairoView::OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>&
         const long code = ExtendedOutcomeCode(static_cast<int>(lHint - kExtHintFirst));
         const int resistors = code == CALC_FOUND ? ResistorsUsed(rows) : doc->m_extQuery.m_nMaxResistors;
         ShowExtendedColumns(ExtendedColumns(resistors, doc->m_bExtTolerance));
-        if (const std::optional<std::string> message = OutcomeMessage(code, doc->m_dTarget))
+        if (const std::optional<std::string> message = OutcomeMessage(code, doc->m_dTarget)) {
             AfxMessageBox(*message, MB_OK);
-        else
+        } else {
             FillExtendedList(rows);
+            FitExtendedColumns();
+        }
     }
     EndOutcome();
 }
@@ -70,12 +74,12 @@ void CPairoView::FillExtendedList(const std::vector<CNetworkAnswer>& rows)
 {
     FillRows(static_cast<int>(rows.size()),
              [&](int i) { return ExtendedCellTexts(rows[static_cast<std::size_t>(i)], m_extColumns); });
-    FitExtendedColumns();
 }
 
 void CPairoView::FitExtendedColumns()
 {
-    // Every cell whole; the table scrolls sideways where the window is narrower.
+    // Every cell whole; the table scrolls sideways where the window is narrower. A new
+    // order of the same rows keeps the widths.
     for (int i = 0; i < static_cast<int>(m_extColumns.size()); ++i)
         GetListCtrl().SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
 }
@@ -116,7 +120,10 @@ void CPairoView::RefreshExtendedHeaders()
     const std::vector<std::string> captions = ExtendedCaptions(m_extColumns, m_nExtSortColumn, m_nSortDir);
     for (std::size_t i = 0; i < captions.size(); ++i)
         GetListCtrl().SetColumnText(static_cast<int>(i), captions[i]);
-    FitExtendedColumns();
+    // A caption that gains the sort mark widens its column as far as it needs.
+    CListCtrl& list = GetListCtrl();
+    for (int i = 0; i < list.GetColumnCount(); ++i)
+        list.SetColumnWidth(i, std::max(list.GetColumnWidth(i), list.GetCaptionWidth(i)));
 }
 
 void CPairoView::OnExtendedColumnClick(int column)

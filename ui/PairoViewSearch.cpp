@@ -28,6 +28,10 @@ bool CPairoView::IsSearching() const
 void CPairoView::StartExtendedSearch(CValueSource source, const CNetworkQuery& query, bool bTolerance)
 {
     RetireExtendedSearch();
+    // While it runs the document holds no answers: a caption click or a save meanwhile
+    // finds none, as the emptied table shows.
+    if (CPairoDoc* doc = GetDocument())
+        doc->ClearAnswers();
     m_bSearchTolerance = bTolerance;
     m_pSearch = std::make_unique<CExtendedSearchJob>(std::move(source), query);
     if (!m_pSearchPoll) {
@@ -108,7 +112,6 @@ void CPairoView::FinishExtendedSearch(CExtendedSearchJob& job)
         refusal = StockErrorMessage(*result.m_stockError);
     else if (result.m_bTooLarge)
         refusal = AfxLoadString(IDS_SEARCH_TOO_LARGE);
-    // A search refused before it starts as too large would be told here, as a refusal.
     if (refusal || doc == nullptr) {
         // Nothing is searched; the table stays empty, as after a base outcome without answers.
         if (doc != nullptr)

@@ -73,6 +73,11 @@ bool CListCtrl::SetColumnWidth(int nCol, int cx)
     return list->SetColumnWidth(nCol, std::max(0, cx));
 }
 
+int CListCtrl::GetCaptionWidth(int nCol) const
+{
+    return GetListWidget() ? GetListWidget()->CaptionWidth(nCol) : 0;
+}
+
 int CListCtrl::GetColumnCount() const
 {
     return GetListWidget() ? GetListWidget()->ColumnCount() : 0;

@@ -46,6 +46,8 @@ public:
     int GetColumnWidth(int nCol) const;
     // Pixels, or LVSCW_AUTOSIZE / LVSCW_AUTOSIZE_USEHEADER to fit the column's texts whole.
     bool SetColumnWidth(int nCol, int cx);
+    // The width the caption alone asks for.
+    int GetCaptionWidth(int nCol) const;
     int GetColumnCount() const;
 
     // Inserts a row with the text of sub-item 0; returns its index (nItem past the end

@@ -164,10 +164,15 @@ int CListCtrlWidget::FittingColumnWidth(int nCol, bool header) const
     for (const Row& row : m_rows)
         if (nCol < static_cast<int>(row.cells.size()))
             widest = std::max(widest, metrics.horizontalAdvance(row.cells[static_cast<std::size_t>(nCol)]));
-    int width = static_cast<int>(std::ceil(widest)) + 2 * kCellMargin;
-    if (header)
-        width = std::max(width, static_cast<const CListHeader*>(m_pHeader)->sectionSizeFromContents(nCol).width());
-    return width;
+    const int width = static_cast<int>(std::ceil(widest)) + 2 * kCellMargin;
+    return header ? std::max(width, CaptionWidth(nCol)) : width;
+}
+
+int CListCtrlWidget::CaptionWidth(int nCol) const
+{
+    if (nCol < 0 || nCol >= ColumnCount())
+        return 0;
+    return static_cast<const CListHeader*>(m_pHeader)->sectionSizeFromContents(nCol).width();
 }
 
 int CListCtrlWidget::ColumnCount() const

@@ -27,6 +27,8 @@ public:
     bool SetColumnWidth(int nCol, int width);
     // The width that shows every cell of the column whole, and with `header` its caption.
     int FittingColumnWidth(int nCol, bool header) const;
+    // The width the caption alone asks for.
+    int CaptionWidth(int nCol) const;
     int ColumnCount() const;
 
     int InsertItem(int nItem, const QString& text);

@@ -83,12 +83,17 @@ TEST_F(UiTest, EscOrTheStopButtonStopsTheSearchAndLeavesTheTableEmpty)
     ChooseLongSearch(frame);
     enum { kEscape, kSpaceOnButton, kClickOnButton };
     for (const int way : {kEscape, kSpaceOnButton, kClickOnButton}) {
-        // Answers of an earlier run do not outlive a stopped one.
+        // Answers of an earlier, short run do not outlive a stopped one.
+        ChooseResistors(frame, 2);
         Calculate(frame, {kSeries, "4.7k", IDC_E24, "1.0"});
         ASSERT_GT(View(frame).GetItemCount(), 0);
+        ChooseResistors(frame, 4);
         TypeInto(TargetEdit(frame), kLongTarget);
         StartWithEnter(frame);
         ASSERT_TRUE(View(frame).IsSearching()) << way;
+        // A caption clicked meanwhile brings back none of the earlier answers.
+        ClickCaption(frame, 1);
+        EXPECT_EQ(View(frame).GetItemCount(), 0) << way;
         if (way == kEscape) {
             QTest::keyClick(TargetEdit(frame), Qt::Key_Escape);
         } else if (way == kSpaceOnButton) {
@@ -108,6 +113,7 @@ TEST_F(UiTest, EscOrTheStopButtonStopsTheSearchAndLeavesTheTableEmpty)
         EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "検索を中止しました");
     }
     // Without a search Esc stops nothing and the table keeps its rows.
+    ChooseResistors(frame, 2);
     Calculate(frame, {kSeries, "4.7k", IDC_E24, "1.0"});
     QTest::keyClick(TargetEdit(frame), Qt::Key_Escape);
     EXPECT_GT(View(frame).GetItemCount(), 0);
@@ -121,9 +127,11 @@ TEST_F(UiTest, ANewRunReplacesARunningSearch)
     ChooseLongSearch(frame);
     StartWithEnter(frame);
     ASSERT_TRUE(View(frame).IsSearching());
-    // Enter in the target box with another target: that target is searched.
+    // Enter in the target box with another target and two resistors: that is searched.
+    ChooseResistors(frame, 2);
     TypeInto(TargetEdit(frame), "4.7k");
     PressEnter(frame);
+    EXPECT_EQ(Doc(frame).m_extQuery.m_nMaxResistors, 2);
     EXPECT_EQ(Doc(frame).m_extQuery.m_dTarget, 4700.0);
     ASSERT_GT(View(frame).GetItemCount(), 0);
     EXPECT_EQ(AllRows(frame)[0][1], "4.7k");

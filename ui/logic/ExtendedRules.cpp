@@ -46,14 +46,68 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
            || bar.bWorstCase || (VrefApplies(calcType) && !Trim(bar.strVref).empty());
 }
 
+namespace {
+
+// Marks the request as refused for the text of one control.
+void Refuse(CExtendedRequest& request, unsigned control, std::string_view text)
+{
+    request.m_eError = EExtendedInputError::BadInput;
+    request.m_nBadControl = control;
+    request.m_strBadText = Trim(text);
+}
+
+// 範囲 and 除外 into the request; false when one of them is refused.
+bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
+{
+    if (!Trim(bar.strMin).empty()) {
+        // 0 is no lower bound, as on the command line.
+        const std::optional<double> zero = ReadWholeNumber(Trim(bar.strMin));
+        const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
+        if (!min || !(*min >= 0.0)) {
+            Refuse(request, IDC_EXT_MIN, bar.strMin);
+            return false;
+        }
+        request.m_source.m_range.m_dMin = *min;
+    }
+    if (!Trim(bar.strMax).empty()) {
+        const std::optional<double> max = ReadResistorText(bar.strMax);
+        if (!max || !(*max > 0.0)) {
+            Refuse(request, IDC_EXT_MAX, bar.strMax);
+            return false;
+        }
+        request.m_source.m_range.m_dMax = *max;
+    }
+    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax) {
+        request.m_eError = EExtendedInputError::BadRange;
+        request.m_strBadText = Trim(bar.strMin);
+        request.m_strBadOther = Trim(bar.strMax);
+        return false;
+    }
+    std::string_view rest = bar.strExclude;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view piece = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (piece.empty())
+            continue;
+        const std::optional<double> value = ReadResistorText(piece);
+        if (!value) {
+            Refuse(request, IDC_EXT_EXCLUDE, piece);
+            return false;
+        }
+        request.m_source.m_exclusions.push_back(*value);
+    }
+    return true;
+}
+
+} // namespace
+
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit)
 {
     CExtendedRequest request;
     auto bad = [&request](unsigned control, std::string_view text) {
-        request.m_eError = EExtendedInputError::BadInput;
-        request.m_nBadControl = control;
-        request.m_strBadText = Trim(text);
+        Refuse(request, control, text);
         return request;
     };
 
@@ -74,40 +128,8 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         request.m_source.m_dTolerance = *tolerance;
     }
     request.m_bTolerance = request.m_source.m_dTolerance >= 0.0 || bar.bWorstCase;
-
-    if (!Trim(bar.strMin).empty()) {
-        // 0 is no lower bound, as on the command line.
-        const std::optional<double> zero = ReadWholeNumber(Trim(bar.strMin));
-        const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
-        if (!min || !(*min >= 0.0))
-            return bad(IDC_EXT_MIN, bar.strMin);
-        request.m_source.m_range.m_dMin = *min;
-    }
-    if (!Trim(bar.strMax).empty()) {
-        const std::optional<double> max = ReadResistorText(bar.strMax);
-        if (!max || !(*max > 0.0))
-            return bad(IDC_EXT_MAX, bar.strMax);
-        request.m_source.m_range.m_dMax = *max;
-    }
-    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax) {
-        request.m_eError = EExtendedInputError::BadRange;
-        request.m_strBadText = Trim(bar.strMin);
-        request.m_strBadOther = Trim(bar.strMax);
+    if (!ReadValueLimits(bar, request))
         return request;
-    }
-
-    std::string_view rest = bar.strExclude;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = Trim(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        if (piece.empty())
-            continue;
-        const std::optional<double> value = ReadResistorText(piece);
-        if (!value)
-            return bad(IDC_EXT_EXCLUDE, piece);
-        request.m_source.m_exclusions.push_back(*value);
-    }
 
     CNetworkQuery& query = request.m_query;
     query.m_eKind = TargetKindOfPattern(calcType);
