@@ -1,8 +1,16 @@
 #include "platform/ui/ControlBar.h"
 
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/WindowRules.h"
+
+#include <QCursor>
 #include <QEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +28,8 @@ void SetFloating(QToolBar* bar, bool floating)
 
 } // namespace
 
-// A double click on a floating bar (not on one of its controls) docks it again.
+// A double click on a floating bar (not on one of its controls) docks it again; a drag
+// of the bar itself that ends over a band of the frame docks it there.
 class CControlBar::CDockFilter : public QObject {
 public:
     explicit CDockFilter(CControlBar* bar) : m_pBar(bar) {}
@@ -30,6 +39,12 @@ public:
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             m_pBar->DockAgain();
             return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m_pBar->IsFloating() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            // After Qt's own drag has ended, which may have docked the bar already.
+            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            QTimer::singleShot(0, m_pBar->GetWidget(), [bar = m_pBar, at] { bar->DropAt(at); });
         }
         return false;
     }
@@ -86,4 +101,41 @@ void CControlBar::DockAgain()
 {
     if (auto* bar = qobject_cast<QToolBar*>(GetWidget()); bar != nullptr && bar->isFloating())
         SetFloating(bar, false);
+}
+
+void CControlBar::DropAt(QPoint point)
+{
+    CFrameWnd* frame = GetParentFrame();
+    auto* bar = qobject_cast<QToolBar*>(GetWidget());
+    QMainWindow* main = frame != nullptr ? frame->GetMainWindow() : nullptr;
+    if (bar == nullptr || main == nullptr || !bar->isFloating())
+        return;
+    const QRect outer = main->frameGeometry();
+    QRect client = main->centralWidget() != nullptr ? main->centralWidget()->geometry() : main->rect();
+    client.moveTopLeft(main->mapToGlobal(client.topLeft()));
+    // The bands reach into the client by the bar's height, but leave its middle half.
+    const int reach = std::min(bar->height(), client.height() / 4);
+    const CDockBand band = DockBandAt({outer.x(), outer.y(), outer.width(), outer.height()}, client.top(),
+                                      client.bottom(), reach, point.x(), point.y());
+    if (band == CDockBand::None)
+        return;
+    const unsigned long side = band == CDockBand::Top ? CBRS_ALIGN_TOP : CBRS_ALIGN_BOTTOM;
+    if (!(m_dwDockStyle & side))
+        return;
+    // Where it was docked last, when that is the band's side; else in a row of its own.
+    const Qt::ToolBarArea area = side == CBRS_ALIGN_TOP ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
+    if (main->toolBarArea(bar) == area)
+        DockAgain();
+    else if (side == CBRS_ALIGN_TOP)
+        frame->DockControlBarInNewRow(this);
+    else
+        frame->DockControlBar(this, side);
+}
+
+void CControlBar::OnCloseBox()
+{
+    CFrameWnd* frame = GetParentFrame();
+    if (frame == nullptr || !frame->SendCommand(GetDlgCtrlID()))
+        if (frame != nullptr)
+            frame->ShowControlBar(this, false);
 }
