@@ -20,18 +20,6 @@ failed=0
 check() { # NAME CONDITION-STATUS DETAILS
     if [ "$2" -eq 0 ]; then echo "ok   $1"; else echo "FAIL $1: $3"; failed=1; fi
 }
-# The frame that the window manager drew round a window: "x y width height".
-frame_of() {
-    local info x y w h ext l r t b
-    info=$(xwininfo -id "$1")
-    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d " ")
-    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
 # The window that the keys opened (active and not the main window), or nothing.
 opened_window() {
     local w
