@@ -3,7 +3,6 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowRules.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -29,28 +28,36 @@ void SetFloating(QToolBar* bar, bool floating)
 } // namespace
 
 // A double click on a floating bar (not on one of its controls) docks it again; a drag
-// of the bar itself that ends over a band of the frame docks it there.
+// of the bar itself that moved it and ends over a band of the frame docks it there.
 class CControlBar::CDockFilter : public QObject {
 public:
     explicit CDockFilter(CControlBar* bar) : m_pBar(bar) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick && m_pBar->IsFloating() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        if (!m_pBar->IsFloating() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        auto* bar = static_cast<QWidget*>(watched);
+        if (type == QEvent::MouseButtonDblClick) {
             m_pBar->DockAgain();
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease && m_pBar->IsFloating() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress) {
+            m_pressedAt = bar->pos();
+        } else if (bar->pos() != m_pressedAt) {
             // After Qt's own drag has ended, which may have docked the bar already.
             const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            QTimer::singleShot(0, m_pBar->GetWidget(), [bar = m_pBar, at] { bar->DropAt(at); });
+            QTimer::singleShot(0, bar, [owner = m_pBar, at] { owner->DropAt(at); });
         }
         return false;
     }
 
 private:
     CControlBar* m_pBar;
+    QPoint m_pressedAt;  // the floating window's place when the button went down
 };
 
 CControlBar::CControlBar() = default;
@@ -134,8 +141,8 @@ void CControlBar::DropAt(QPoint point)
 
 void CControlBar::OnCloseBox()
 {
+    // Through the frame's command of the bar's ID, as the View menu sends it.
     CFrameWnd* frame = GetParentFrame();
-    if (frame == nullptr || !frame->SendCommand(GetDlgCtrlID()))
-        if (frame != nullptr)
-            frame->ShowControlBar(this, false);
+    if (frame != nullptr && !frame->SendCommand(GetDlgCtrlID()))
+        frame->ShowControlBar(this, false);
 }

@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>

@@ -40,6 +40,7 @@ void CDialogBarCaption::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !m_pBar->IsFloating())
         return QWidget::mousePressEvent(event);
     m_bDragging = true;
+    m_bMoved = false;
     m_grab = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
     event->accept();
 }
@@ -48,7 +49,11 @@ void CDialogBarCaption::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_bDragging)
         return QWidget::mouseMoveEvent(event);
-    window()->move(event->globalPosition().toPoint() - m_grab);
+    const QPoint to = event->globalPosition().toPoint() - m_grab;
+    if (to != window()->frameGeometry().topLeft()) {
+        window()->move(to);
+        m_bMoved = true;
+    }
     event->accept();
 }
 
@@ -58,7 +63,8 @@ void CDialogBarCaption::mouseReleaseEvent(QMouseEvent* event)
         return QWidget::mouseReleaseEvent(event);
     m_bDragging = false;
     event->accept();
-    m_pBar->DropAt(event->globalPosition().toPoint());
+    if (m_bMoved)
+        m_pBar->DropAt(event->globalPosition().toPoint());
 }
 
 void CDialogBarCaption::mouseDoubleClickEvent(QMouseEvent* event)

@@ -28,5 +28,6 @@ private:
     QLabel* m_pText;
     QToolButton* m_pClose;
     bool m_bDragging = false;
+    bool m_bMoved = false;  // the drag moved the bar: a plain click docks nothing
     QPoint m_grab;  // the pointer's place in the bar's window when the drag began
 };

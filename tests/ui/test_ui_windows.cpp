@@ -306,6 +306,12 @@ TEST_F(WindowsTest, AFloatingBarDraggedByItsCaptionDocksOverTheTopOrBottomBand)
             EXPECT_LE((caption->mapToGlobal(caption->rect().center()) - to).manhattanLength(), 2) << c.where;
         EXPECT_TRUE(Bar()->isVisible()) << c.where;
     }
+    // A click on the caption of a bar that floats over the top band moves nothing and docks nothing.
+    Frame().FloatControlBar(&Frame().m_wndOperateBar, CPoint(Main()->x() + 20, Main()->y() + 4));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Bar()->isFloating());
+    drag(caption->mapToGlobal(caption->rect().center()));
+    EXPECT_TRUE(Bar()->isFloating());
 }
 
 TEST_F(WindowsTest, ClosingWhileNotInTheNormalStateStoresTheRestoredCorner)
