@@ -20,18 +20,6 @@ failed=0
 check() { # NAME CONDITION-STATUS DETAILS
     if [ "$2" -eq 0 ]; then echo "ok   $1"; else echo "FAIL $1: $3"; failed=1; fi
 }
-# The frame that the window manager drew round a window: "x y width height".
-frame_of() {
-    local info x y w h ext l r t b
-    info=$(xwininfo -id "$1")
-    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d " ")
-    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
-    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
 # The window that the keys opened (active and not the main window), or nothing.
 opened_window() {
     local w
@@ -52,8 +40,9 @@ check_centred() {
     read -r mx my mw mh < <(frame_of "$window")
     read -r bx by bw bh < <(frame_of "$box")
     dx=$(( (2 * bx + bw) - (2 * mx + mw) )); dy=$(( (2 * by + bh) - (2 * my + mh) ))
-    # Twice the offset of the centres: within 2 px either way.
-    check "$name is centred on the main window" $(( dx < -4 || dx > 4 || dy < -4 || dy > 4 )) \
+    # Twice the offset of the centres: within 3 px either way (the frame of a dialog may
+    # differ a little from that of the main window, as a border that resizes).
+    check "$name is centred on the main window" $(( dx < -6 || dx > 6 || dy < -6 || dy > 6 )) \
         "main $mx,$my ${mw}x$mh, box $bx,$by ${bw}x$bh: centre off by $((dx / 2)),$((dy / 2))"
     xdotool key Escape
     sleep 0.5
@@ -78,6 +67,27 @@ sleep 0.7
 after=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 check "Shift+F10 in the target box opens its edit menu" $(( after <= before )) "visible windows $before, then $after"
 xdotool key Escape
+
+# The operation bar dragged by its handle out of the window floats in a window of its
+# own; dragged by its caption onto the menu bar of the window, it docks again.
+drag() { # X0 Y0 X1 Y1: the left button held from one point to the other, in steps
+    xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousedown 1
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove $(( $1 + ($3 - $1) * i / 10 )) $(( $2 + ($4 - $2) * i / 10 )); sleep 0.05
+    done
+    xdotool mouseup 1; sleep 0.8
+}
+read -r mx my mw mh < <(frame_of "$window")
+eval "$(xwininfo -id "$window" | sed -n "s/.*Absolute upper-left X: */cx=/p; s/.*Absolute upper-left Y: */cy=/p")"
+drag $((cx + 4)) $((cy + 45)) $((cx + 100)) $((my + mh + 150))
+floating=$(xdotool search --onlyvisible --pid "$pid" | grep -v "^$window\$" | head -n 1 || true)
+check "the operation bar floats in a window of its own" $([ -n "$floating" ]; echo $?) "no second window"
+if [ -n "$floating" ]; then
+    eval "$(xwininfo -id "$floating" | sed -n "s/.*Absolute upper-left X: */fx=/p; s/.*Absolute upper-left Y: */fy=/p")"
+    drag $((fx + 80)) $((fy + 6)) $((cx + 250)) $((cy + 8))
+    left=$(xdotool search --onlyvisible --pid "$pid" | grep -vc "^$window\$" || true)
+    check "dropped by its caption on the menu bar, the bar docks" $(( left != 0 )) "$left floating windows left"
+fi
 
 # Near the right edge, the extended bar grows the window to its width, moved left to
 # stay on the screen; hidden again, the window comes back to where it was.

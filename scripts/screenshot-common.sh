@@ -7,7 +7,9 @@
 #   desk_run SCREEN BODY                               the same, without naming a picture
 #
 # BODY is bash that sees $pid (the program), $window (its X window, when xdotool is
-# installed) and $OUT, and grabs the picture with ImageMagick's `import`.
+# installed) and $OUT, and grabs the picture with ImageMagick's `import`. It may call
+# `frame_of WINDOW`, which prints "x y width height" of the frame that the window
+# manager drew round the window (xwininfo and xprop, from x11-utils).
 
 shoot_setup() {
     local root
@@ -33,6 +35,17 @@ desk_run() {
     {
         cat <<'START'
 set -euo pipefail
+frame_of() {
+    local info x y w h ext l r t b
+    info=$(xwininfo -id "$1")
+    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+    ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n "s/.*= //p" | tr -d " ")
+    IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
 wm=
 if command -v openbox >/dev/null 2>&1; then
     openbox >/dev/null 2>&1 &

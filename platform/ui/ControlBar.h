@@ -2,6 +2,8 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <QPoint>
+
 #include <memory>
 
 class CFrameWnd;
@@ -22,7 +24,8 @@ enum : unsigned long {
 // A bar that the frame docks on one of its sides and shows or hides by its ID. A bar
 // that may dock can also float: dropped outside the docks it stays in a small tool
 // window of its own; dragged back onto a dock, or double-clicked, it docks again where
-// it was docked last.
+// it was docked last; dropped anywhere over the top or bottom band of the frame, it
+// docks on that side.
 class CControlBar : public CWnd {
 public:
     CControlBar();
@@ -41,6 +44,11 @@ public:
     void Float(CPoint point);
     // Docks a floating bar again where it was docked last.
     void DockAgain();
+    // A floating bar dropped at `point` (screen coordinates): over the frame's top or
+    // bottom band it docks on that side, elsewhere it stays where it is.
+    void DropAt(QPoint point);
+    // The close box of a floating bar: hides it as its View menu item does.
+    void OnCloseBox();
     // The idle update of the bar's items through the frame's command route.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, bool bDisableIfNoHndler) = 0;
 

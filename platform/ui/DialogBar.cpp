@@ -1,8 +1,10 @@
 #include "platform/ui/DialogBar.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogBarCaption.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Strings.h"
 #include "platform/ui/WindowRules.h"
 #include "resources/AfxRes.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +49,15 @@ private:
     CDialogBar* m_pBar;
     QSize m_size;
 };
+
+// The bar's name as its View menu item shows it, for its caption while it floats.
+QString BarName(const QWidget* frame, unsigned nID)
+{
+    for (const QAction* action : frame->findChildren<QAction*>())
+        if (MenuActionId(action) == nID)
+            return ToQString(MenuItemName(ToUtf8(action->text())));
+    return {};
+}
 
 QWidget* OwningControl(QWidget* w, QWidget* contents)
 {
@@ -118,7 +130,19 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     Attach(toolBar, nID, pParentWnd);
     pParentWnd->AddControlBar(this);
 
-    auto* contents = new CDialogBarContents(this, toolBar);
+    // The caption over the controls shows only while the bar floats.
+    auto* body = new QWidget(toolBar);
+    body->setObjectName("BarBody");
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* caption = new CDialogBarCaption(this, BarName(pParentWnd->GetWidget(), nID), body);
+    caption->hide();
+    column->addWidget(caption);
+    QObject::connect(toolBar, &QToolBar::topLevelChanged, caption, [caption](bool floating) {
+        caption->setVisible(floating);
+    });
+    auto* contents = new CDialogBarContents(this, body);
     contents->setObjectName(dlg->name);
     const QFont font = DialogFont(*dlg);
     contents->setFont(font);
@@ -126,7 +150,8 @@ bool CDialogBar::Create(CFrameWnd* pParentWnd, unsigned nIDTemplate, unsigned lo
     int extraWidth = 0;
     m_controls = CreateDialogControls(*dlg, contents, this, units, &extraWidth);
     contents->SetTemplateSize(QSize(units.MapX(dlg->cx) + extraWidth, units.MapY(dlg->cy)));
-    toolBar->addWidget(contents);
+    column->addWidget(contents);
+    toolBar->addWidget(body);
     // The template's own margins are the bar's; the tool bar adds none of its own.
     toolBar->layout()->setContentsMargins(0, 0, 0, 0);
     toolBar->layout()->setSpacing(0);

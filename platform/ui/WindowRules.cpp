@@ -50,6 +50,30 @@ std::string MenuTextAsShown(std::string_view text)
     return shown;
 }
 
+CDockBand DockBandAt(CWindowArea frame, int clientTop, int clientBottom, int reach, int x, int y)
+{
+    if (x < frame.x || x >= frame.x + frame.cx || y < frame.y || y >= frame.y + frame.cy)
+        return CDockBand::None;
+    if (y < clientTop + reach)
+        return CDockBand::Top;
+    if (y > clientBottom - reach)
+        return CDockBand::Bottom;
+    return CDockBand::None;
+}
+
+std::string MenuItemName(std::string_view text)
+{
+    std::string name = MenuTextAsShown(text);
+    if (name.size() >= 3 && name.compare(name.size() - 3, 3, "...") == 0)
+        name.erase(name.size() - 3);
+    // "(X)" at the end: one letter between parentheses, and the spaces before it.
+    if (name.size() >= 3 && name.back() == ')' && name[name.size() - 3] == '(')
+        name.erase(name.size() - 3);
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
 std::string FileSizeText(long long bytes)
 {
     const long long kb = bytes <= 0 ? 0 : (bytes + 1023) / 1024;

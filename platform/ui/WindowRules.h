@@ -43,3 +43,14 @@ std::string FileTypeText(bool isFolder, std::string_view suffix);
 // The place of a window `cx` by `cy` (frame included) centred on its owner's whole
 // frame, title bar and all, then kept inside the screen's free area.
 CWindowArea CentreOnOwner(CWindowArea owner, int cx, int cy, CWindowArea area);
+
+// Where a floating bar dropped at (x, y) docks. The top band reaches from the window's
+// top edge down to `reach` below the top of its client (the table), the bottom band from
+// `reach` above the client's bottom to the window's bottom edge; the top band wins where
+// they meet. Outside the window's frame the bar goes on floating.
+enum class CDockBand { None, Top, Bottom };
+CDockBand DockBandAt(CWindowArea frame, int clientTop, int clientBottom, int reach, int x, int y);
+
+// A menu item's name as the menu shows it, without its key letter in parentheses and
+// the dots of an item that asks for more ("ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)" is "ｵﾍﾟﾚｰﾄ ﾊﾞｰ").
+std::string MenuItemName(std::string_view text);

@@ -61,6 +61,42 @@ TEST(WindowRules, ABoxStandsCentredOnItsOwnersWholeFrame)
         EXPECT_EQ(CentreOnOwner(owner, c.cx, c.cy, c.area), c.want) << c.cx << "x" << c.cy;
 }
 
+TEST(WindowRules, AFloatingBarDocksOverTheTopOrBottomBandOfTheWindow)
+{
+    // The window's frame 510 by 300 at 50,50; its table from y 160 to 320; bands reach 30 px in.
+    const CWindowArea frame = {50, 50, 510, 300};
+    struct Case {
+        int x, y;
+        CDockBand want;
+    };
+    const Case cases[] = {
+        {100, 50, CDockBand::Top},     {100, 120, CDockBand::Top},  // the title, menu and bars
+        {100, 189, CDockBand::Top},    {100, 190, CDockBand::None}, // the table's top, and past the band
+        {300, 240, CDockBand::None},   {100, 290, CDockBand::None}, // the table's middle
+        {100, 291, CDockBand::Bottom}, {559, 349, CDockBand::Bottom}, // down to the frame's corner
+        {100, 350, CDockBand::None},   {49, 100, CDockBand::None},  // outside the frame
+        {560, 100, CDockBand::None},   {100, 49, CDockBand::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DockBandAt(frame, 160, 320, 30, c.x, c.y), c.want) << c.x << "," << c.y;
+    // A short table: the top band wins where the two meet.
+    EXPECT_EQ(DockBandAt(frame, 160, 180, 30, 100, 175), CDockBand::Top);
+}
+
+TEST(WindowRules, AMenuItemsNameIsItsTextWithoutKeyOrDots)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ｵﾍﾟﾚｰﾄ ﾊﾞｰ (&O)", "ｵﾍﾟﾚｰﾄ ﾊﾞｰ"},
+        {"拡張バー(&E)", "拡張バー"},
+        {"計算結果を保存(&S)...", "計算結果を保存"},
+        {"&Operation Bar", "Operation Bar"},
+        {"(&)", "()"},
+        {"", ""},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(MenuItemName(text), name) << text;
+}
+
 TEST(WindowRules, MenuTextsAsTheMenusShowThem)
 {
     const std::pair<const char*, const char*> cases[] = {

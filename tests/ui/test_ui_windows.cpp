@@ -3,14 +3,19 @@
 // window of its own, and the place stored when the window closes maximised.
 #include "test_view_support.h"
 
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBoxWidget.h"
 #include "platform/ui/SaveAs.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionToolBar>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace view_test;
 
@@ -206,6 +211,107 @@ TEST_F(WindowsTest, TheBarDraggedOutOfTheWindowFloatsInsteadOfSnappingBack)
         QTest::qWait(20);
     EXPECT_FALSE(Bar()->isFloating());
     EXPECT_EQ(Main()->toolBarArea(Bar()), Qt::TopToolBarArea);
+}
+
+TEST_F(WindowsTest, AFloatingBarHasACaptionWithItsNameAndACloseBoxThatHidesIt)
+{
+    struct Case {
+        CDialogBar* bar;
+        unsigned command;
+        const char* name;
+    };
+    const Case cases[] = {{&Frame().m_wndOperateBar, ID_VIEW_OPERATE_BAR, "ｵﾍﾟﾚｰﾄ ﾊﾞｰ"},
+                          {&Frame().m_wndExtendedBar, ID_VIEW_EXTENDED_BAR, "拡張バー"}};
+    for (const Case& c : cases) {
+        if (!c.bar->IsBarVisible())
+            Frame().SendCommand(c.command);
+        auto* caption = c.bar->GetToolBar()->findChild<QWidget*>("BarCaption");
+        ASSERT_NE(caption, nullptr) << c.name;
+        EXPECT_FALSE(caption->isVisible()) << c.name << " docked";
+        Frame().FloatControlBar(c.bar, CPoint(300, 320));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(c.bar->IsFloating()) << c.name;
+        EXPECT_TRUE(caption->isVisible()) << c.name;
+        EXPECT_EQ(caption->findChild<QLabel*>("BarCaptionText")->text(), QString(c.name));
+        // The caption sits above the controls, across the bar.
+        EXPECT_LE(caption->geometry().bottom(), c.bar->GetContents()->geometry().top()) << c.name;
+
+        auto* close = caption->findChild<QToolButton*>("BarCloseBox");
+        ASSERT_NE(close, nullptr) << c.name;
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(c.bar->IsBarVisible()) << c.name;
+        // The View menu's check follows.
+        QMenu* view = Main()->menuBar()->findChild<QMenu*>("menu128_1");
+        ASSERT_NE(view, nullptr);
+        Frame().UpdateMenu(view);
+        QAction* toggle = nullptr;
+        for (QAction* a : view->actions())
+            if (MenuActionId(a) == c.command)
+                toggle = a;
+        ASSERT_NE(toggle, nullptr) << c.name;
+        EXPECT_FALSE(toggle->isChecked()) << c.name;
+        c.bar->DockAgain();
+    }
+}
+
+TEST_F(WindowsTest, AFloatingBarDraggedByItsCaptionDocksOverTheTopOrBottomBand)
+{
+    auto* caption = Bar()->findChild<QWidget*>("BarCaption");
+    ASSERT_NE(caption, nullptr);
+    // Dragged by the caption from its middle to `to` (screen coordinates), step by step.
+    auto drag = [&](QPoint to) {
+        const QPoint from = caption->mapToGlobal(caption->rect().center());
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, caption->mapFromGlobal(at), at, Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(caption, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 5; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 5, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        QCoreApplication::processEvents();
+    };
+    // Each place as the window stands with the bar floating (its table then reaches higher).
+    struct Case {
+        const char* where;
+        QPoint (*to)(QMainWindow* main, QRect table);
+        bool docked;
+        Qt::ToolBarArea area;
+    };
+    const Case cases[] = {
+        {"below the window", [](QMainWindow* m, QRect) { return m->frameGeometry().bottomLeft() + QPoint(40, 120); },
+         false, Qt::NoToolBarArea},
+        {"the table's middle", [](QMainWindow*, QRect t) { return t.center(); }, false, Qt::NoToolBarArea},
+        {"the top band, over the table's top", [](QMainWindow*, QRect t) { return t.topLeft() + QPoint(30, 4); },
+         true, Qt::TopToolBarArea},
+        {"the menu bar", [](QMainWindow* m, QRect) { return m->menuWidget()->mapToGlobal(QPoint(200, 3)); }, true,
+         Qt::TopToolBarArea},
+        {"the status bar", [](QMainWindow* m, QRect t) { return QPoint(t.center().x(), m->frameGeometry().bottom() - 8); },
+         true, Qt::BottomToolBarArea},
+        {"the top band from the bottom", [](QMainWindow*, QRect t) { return t.topLeft() + QPoint(60, 2); }, true,
+         Qt::TopToolBarArea},
+    };
+    for (const Case& c : cases) {
+        Frame().FloatControlBar(&Frame().m_wndOperateBar, CPoint(300, Main()->frameGeometry().bottom() + 60));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Bar()->isFloating()) << c.where;
+        const QRect table(Main()->centralWidget()->mapToGlobal(QPoint(0, 0)), Main()->centralWidget()->size());
+        const QPoint to = c.to(Main(), table);
+        drag(to);
+        EXPECT_EQ(!Bar()->isFloating(), c.docked) << c.where;
+        if (c.docked)
+            EXPECT_EQ(Main()->toolBarArea(Bar()), c.area) << c.where;
+        else  // the bar's window followed the pointer
+            EXPECT_LE((caption->mapToGlobal(caption->rect().center()) - to).manhattanLength(), 2) << c.where;
+        EXPECT_TRUE(Bar()->isVisible()) << c.where;
+    }
+    // A click on the caption of a bar that floats over the top band moves nothing and docks nothing.
+    Frame().FloatControlBar(&Frame().m_wndOperateBar, CPoint(Main()->x() + 20, Main()->y() + 4));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Bar()->isFloating());
+    drag(caption->mapToGlobal(caption->rect().center()));
+    EXPECT_TRUE(Bar()->isFloating());
 }
 
 TEST_F(WindowsTest, ClosingWhileNotInTheNormalStateStoresTheRestoredCorner)
