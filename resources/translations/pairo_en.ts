@@ -1,6 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- The English texts of the program, one message a line: the Japanese source text, then its translation. -->
+<!-- The English texts of the program, one message a line: the Japanese source text exactly as the
+     program holds it, then its translation; a new line inside a text is written &#10;. -->
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
 <name>Pairo</name>

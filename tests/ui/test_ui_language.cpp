@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTextBrowser>
 
 #include "test_files.h"
@@ -273,6 +274,40 @@ TEST_F(LanguageTest, TheEnglishHelpNamesTheMenusAsTheyShow)
     for (const char* word : {"Series", "Parallel", "Inverting amplifier", "Non-inverting amplifier", "Voltage divider",
                              "[Pairo answer]", "No data", "--lang en"})
         EXPECT_TRUE(text.contains(word)) << word;
+}
+
+// The letter after "&" in each item of `texts`, in capitals ('\0' for none; "&&" is no mnemonic).
+QStringList Mnemonics(const QStringList& texts)
+{
+    QStringList letters;
+    for (const QString& text : texts) {
+        const qsizetype at = QString(text).replace("&&", "  ").indexOf('&');
+        if (at >= 0 && at + 1 < text.size())
+            letters << text.mid(at + 1, 1).toUpper();
+    }
+    return letters;
+}
+
+TEST(Translations, TheEnglishMenusKeepTheirAccessKeysApart)
+{
+    ASSERT_TRUE(SetLanguage("en"));
+    std::function<void(const std::vector<MenuItemResource>&, const std::string&)> check =
+        [&](const std::vector<MenuItemResource>& items, const std::string& where) {
+            QStringList texts;
+            for (const MenuItemResource& item : items)
+                if (item.text != nullptr)
+                    texts << ToQString(AfxTranslate(item.text));
+            const QStringList letters = Mnemonics(texts);
+            EXPECT_EQ(letters.size(), texts.size()) << where << ": an item without an access key";
+            EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+                << where << ": " << texts.join(", ").toStdString();
+            for (const MenuItemResource& item : items)
+                if (!item.popup.empty())
+                    check(item.popup, item.text);
+        };
+    check(FindMenuResource(IDR_MAINFRAME)->items, "menu bar");
+    check(FindMenuResource(IDR_POPUP)->items.front().popup, "context menu");
+    SetLanguage(kSourceLanguage);
 }
 
 // Every text of the resources with a letter outside ASCII has its English text, and none of
