@@ -1,5 +1,6 @@
 // pairo-cli bom: the design file, the keep list, the outputs and the exit codes.
 #include "cli/PairoCli.h"
+#include "bom_example_design.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -93,31 +94,6 @@ TEST_F(BomCli, EveryTargetWithoutAnswersIsNamedInOneRun)
                                      "ODDER (" + design + ", line 5)"})
         EXPECT_NE(r.err.find(named), std::string::npos) << named << "\n" << r.err;
     EXPECT_EQ(r.err.find("MID"), std::string::npos) << r.err;
-}
-
-// The design of the README: regulator feedback, sense dividers, gains and resistances.
-const char* const kExampleDesign =
-    "name,pattern,target,limit,vref\n"
-    "FB_5V0,noninverting,5,0.5,0.8\nFB_3V3,noninverting,3.3,0.5,0.8\n"
-    "FB_1V8,noninverting,1.8,0.5,0.6\nFB_1V2,noninverting,1.2,0.5,0.6\n"
-    "VIN_SENSE,divider,0.25,0.5,\nVBAT_SENSE,divider,0.3,1,\nMIC_PREAMP,noninverting,11,1,\n"
-    "SHUNT_AMP,inverting,20,1,\nLED_STATUS,resistance,150,2,\nI2C_PULLUP,resistance,4.7k,10,\n"
-    "RESET_RC,resistance,100k,5,\nMID_BIAS,divider,0.5,1,\n";
-
-// In E192 the first stages of the integer program alone run past a minute; the limit holds
-// in every phase, and the json says how far the proof came.
-TEST_F(BomCli, TheTimeLimitHoldsOnASlowDesignWithTheStageAndBoundReached)
-{
-    const std::string design = Write("d.csv", kExampleDesign);
-    const auto begin = std::chrono::steady_clock::now();
-    const CliResult r = RunPairoCli({"bom", design, "--series", "E192", "--time-limit", "1",
-                                     "--format", "json"});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_LT(seconds, 1.5);
-    EXPECT_NE(r.out.find("\"proven_optimal\": false,"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"stage\": \"count\",\n  \"bound\": "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"gap\": "), std::string::npos) << r.out;
 }
 
 // Three resistors for a resistance, or two per leg: many more answers, most of them beaten by
