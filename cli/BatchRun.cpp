@@ -6,51 +6,18 @@
 #include "cli/OptionValues.h"
 #include "document/TextFormats.h"
 #include "networks/ValueSet.h"
+#include "textfile/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
-// A target is a short text: a longer line is no target, and is not kept whole in memory.
-constexpr std::size_t kLineMost = 4096;
-
 struct CBatchLine {
     int m_nLine = 0;
-    std::string m_strText;
-    bool m_bTooLong = false;  // past kLineMost: the rest of the input is not read
+    std::string m_strText;  // without its comment and surrounding blanks
 };
-
-// The next line that holds a target, without its comment and surrounding blanks; false at
-// the end of the file. Reading stops inside a line longer than kLineMost.
-bool NextTargetLine(std::FILE* file, CBatchLine& line)
-{
-    for (;;) {
-        std::string text;
-        int c = 0;
-        bool any = false;
-        while (text.size() <= kLineMost && (c = std::getc(file)) != EOF && c != '\n') {
-            any = true;
-            text += static_cast<char>(c);
-        }
-        if (c == EOF && !any)
-            return false;
-        ++line.m_nLine;
-        line.m_bTooLong = text.size() > kLineMost;
-        if (line.m_bTooLong)
-            return true;
-        text = text.substr(0, text.find('#'));
-        const std::size_t first = text.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
-            continue;
-        line.m_strText = text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
-        return true;
-    }
-}
 
 // The target's rows behind "line,target," (the header once, before the first answered line).
 void AppendCsvRows(const CBatchLine& line, const std::string& csv, bool headerDone, std::string& out)
@@ -135,29 +102,20 @@ void RunBatch(const CliOptions& o, const CliStreams& streams, CliResult& result)
     if (o.ext.selected && !LoadExtendedValues(o.ext, values, result))
         return;
     const std::string name = EscapeText(InputName(*o.batch));
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(InputPath(*o.batch).c_str(), "rb"),
-                                                             std::fclose);
-    if (!file) {
-        result.exitCode = CLI_EXIT_USAGE;
-        result.err += "pairo-cli: cannot read " + name + ": " + std::strerror(errno) + "\n";
-        return;
-    }
     CBatchSink sink(streams, o.output.has_value(), result);
     const bool json = o.format == ECliFormat::Json;
     bool bad = false, unanswered = false, first = true, writing = !json || sink.Out("{\"format_version\": 1, \"batch\": [\n");
-    CBatchLine line;
-    while (writing && NextTargetLine(file.get(), line)) {
+    // Each target as its line is read, so that the answers stream out while the input goes on.
+    const auto onLine = [&](int number, std::string_view raw, CFileError&) {
+        const CBatchLine line{number, std::string(Trim(raw.substr(0, raw.find('#'))))};
+        if (line.m_strText.empty())
+            return true;
         const std::string where = FormatText("pairo-cli: %s:%d: ", {name, line.m_nLine});
-        if (line.m_bTooLong) {
-            bad = true;
-            sink.Err(where + FormatText("longer than %d bytes; the rest is not read\n", {int(kLineMost)}));
-            break;  // an input without line ends, such as /dev/zero, would never end
-        }
         const auto value = ReadCliTarget(line.m_strText);
         if (!value) {
             bad = true;
             sink.Err(where + TargetProblem(line.m_strText) + "\n");
-            continue;
+            return true;
         }
         CliOptions one = o;
         one.output.reset();
@@ -173,12 +131,17 @@ void RunBatch(const CliOptions& o, const CliStreams& streams, CliResult& result)
             sink.Err(where + EscapeText(line.m_strText) + ": " + r.err);
         }
         writing = EmitAnswers(o, line, r.out, first, sink);
-    }
+        return writing;
+    };
+    if (!writing)
+        return;
+    CFileError error;
+    const bool read = ReadTextLines(InputPath(*o.batch), onLine, error);
     if (!writing)
         return;  // standard output failed: exit 3 is set
-    if (std::ferror(file.get())) {
-        bad = true;
-        sink.Err("pairo-cli: cannot read " + name + ": " + std::strerror(errno) + "\n");
+    if (!read) {
+        bad = true;  // a bound passed (an input without line ends, such as /dev/zero) or a read failed
+        sink.Err("pairo-cli: " + CliFileErrorText(error) + "\n");
     }
     if (json && !sink.Out(first ? "]}\n" : "\n]}\n"))
         return;

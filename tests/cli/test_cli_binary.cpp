@@ -200,7 +200,7 @@ TEST(CliProgram, ABatchStopsAtAnInputWithoutLineEndsAndAtAFailedWrite)
 {
     const ProgramRun endless = Spawn({"--batch", "-"}, EStdout::Pipe, "/dev/zero");
     EXPECT_EQ(endless.status, 2);
-    EXPECT_EQ(endless.err, "pairo-cli: standard input:1: longer than 4096 bytes; the rest is not read\n");
+    EXPECT_EQ(endless.err, "pairo-cli: standard input:1: the line is longer than 4096 bytes\n");
 
     const std::string targets = ::testing::TempDir() + "pairo_cli_batch_targets.txt";
     FILE* file = fopen(targets.c_str(), "wb");
