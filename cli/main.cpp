@@ -1,34 +1,8 @@
-#include "cli/CliOutput.h"
+#include "cli/HelperProgram.h"
 #include "cli/PairoCli.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string_view>
-
-namespace {
-
-// Writes the bytes and flushes; returns 0, or the error of the first failed write or of
-// the flush (a full disk, a closed descriptor, a pipe whose reader has gone).
-int WriteAndFlush(std::FILE* stream, std::string_view bytes)
-{
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size())
-        return errno != 0 ? errno : EIO;
-    if (std::fflush(stream) != 0 || std::ferror(stream))
-        return errno != 0 ? errno : EIO;
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc));
-    if (const int error = WriteAndFlush(stdout, result.out); error != 0) {
-        result.err += CannotWriteMessage(std::strerror(error));
-        result.exitCode = 3;
-    }
-    WriteAndFlush(stderr, result.err);  // nowhere left to tell of a failure here
-    return result.exitCode;
+    return FinishRun(result);
 }
