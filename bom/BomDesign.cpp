@@ -1,102 +1,76 @@
 #include "bom/BomDesign.h"
 
+#include "textfile/TextLines.h"
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
 namespace {
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
+// A csv record gathered from one or more lines (a quoted field may hold line breaks).
 struct CCsvRecord {
     std::vector<std::string> m_fields;
-    int m_nLine = 0;
+    int m_nLine = 0;  // where it starts
 };
 
-// Splits RFC 4180 text into records; a quoted field may hold commas, doubled quotes and
-// line breaks. False (with the line) on a quote that is never closed or text after one.
-bool SplitCsv(std::string_view text, std::vector<CCsvRecord>& records, int& badLine)
-{
-    int line = 1;
-    size_t i = 0;
-    while (i < text.size()) {
-        CCsvRecord record;
-        record.m_nLine = line;
-        for (;;) {
-            std::string field;
-            if (i < text.size() && text[i] == '"') {
-                ++i;
-                for (;;) {
-                    if (i >= text.size()) {
-                        badLine = record.m_nLine;
-                        return false;
-                    }
-                    if (text[i] == '"') {
-                        if (i + 1 < text.size() && text[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (text[i] == '\n')
-                        ++line;
-                    field += text[i++];
-                }
-                const size_t end = text.find_first_of(",\r\n", i);
-                if (!Trim(text.substr(i, end == std::string_view::npos ? end : end - i)).empty()) {
-                    badLine = line;
-                    return false;
-                }
-                i = end == std::string_view::npos ? text.size() : end;
-            } else {
-                const size_t end = text.find_first_of(",\r\n", i);
-                const size_t stop = end == std::string_view::npos ? text.size() : end;
-                field = std::string(text.substr(i, stop - i));
-                i = stop;
-            }
-            record.m_fields.push_back(std::move(field));
-            if (i < text.size() && text[i] == ',') {
-                ++i;
-                continue;
-            }
-            break;
-        }
-        if (i < text.size() && text[i] == '\r')
-            ++i;
-        if (i < text.size() && text[i] == '\n') {
-            ++i;
-            ++line;
-        }
-        const bool blank = record.m_fields.size() == 1 && Trim(record.m_fields[0]).empty();
-        if (!blank)
-            records.push_back(std::move(record));
-    }
-    return true;
-}
+// Splits RFC 4180 text, given line by line, into records; a quoted field may hold commas,
+// doubled quotes and line breaks.
+class CCsvSplitter {
+public:
+    enum class EStep { Record, More, Bad };
 
-// The whole text is one number.
-std::optional<double> WholeNumber(std::string_view text)
-{
-    text = Trim(text);
-    std::size_t used = 0;
-    const double x = ReadNumber(text, &used);
-    if (used == 0 || used != text.size())
-        return std::nullopt;
-    return x;
-}
+    // Takes the next line; Record when `m_record` is complete, More while a quoted field
+    // is still open, Bad on text after a closing quote.
+    EStep Line(int line, std::string_view text)
+    {
+        if (!m_bQuoted) {
+            m_record = {{}, line};
+            m_field.clear();
+        } else {
+            m_field += '\n';
+        }
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const char c = i < text.size() ? text[i] : '\n';
+            if (m_bQuoted) {
+                if (c == '\n')
+                    return EStep::More;
+                if (c != '"') {
+                    m_field += c;
+                } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                    m_field += '"';
+                    ++i;
+                } else {
+                    m_bQuoted = false;
+                    m_bClosed = true;
+                }
+            } else if (c == ',' || c == '\n') {
+                m_record.m_fields.push_back(std::move(m_field));
+                m_field.clear();
+                m_bClosed = false;
+            } else if (c == '"' && !m_bClosed && Trim(m_field).empty()) {
+                m_field.clear();
+                m_bQuoted = true;
+            } else if (m_bClosed && c != ' ' && c != '\t') {
+                return EStep::Bad;
+            } else if (!m_bClosed) {
+                m_field += c;
+            }
+        }
+        return EStep::Record;
+    }
+    bool Open() const { return m_bQuoted; }
+    int Start() const { return m_record.m_nLine; }
+    const CCsvRecord& Record() const { return m_record; }
+
+private:
+    CCsvRecord m_record;
+    std::string m_field;
+    bool m_bQuoted = false;
+    bool m_bClosed = false;  // after the closing quote of the field being read
+};
 
 std::optional<ETargetKind> ReadKind(std::string_view text)
 {
@@ -112,14 +86,17 @@ std::optional<ETargetKind> ReadKind(std::string_view text)
     return std::nullopt;
 }
 
-// A target as the window takes it: a number, then at most one unit letter.
+// A target as the window takes it: a number, then at most one unit letter (%, k, M, or d
+// for decibels, which may be written dB).
 bool IsTargetText(std::string_view text)
 {
     std::size_t used = 0;
     ReadNumber(text, &used);
     if (used == 0)
         return false;
-    const std::string_view rest = text.substr(used);
+    std::string_view rest = text.substr(used);
+    if (rest.size() == 2 && (rest[0] == 'd' || rest[0] == 'D') && (rest[1] == 'B' || rest[1] == 'b'))
+        rest.remove_suffix(1);
     return rest.empty() || (rest.size() == 1 && std::string_view("%dDkKmM").find(rest[0]) !=
                                                     std::string_view::npos);
 }
@@ -127,112 +104,166 @@ bool IsTargetText(std::string_view text)
 enum { COL_NAME, COL_PATTERN, COL_TARGET, COL_LIMIT, COL_VREF, COL_COUNT };
 constexpr std::string_view kColumns[COL_COUNT] = {"name", "pattern", "target", "limit", "vref"};
 
-}  // namespace
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string_view TargetKindName(ETargetKind kind)
-{
-    switch (kind) {
-    case ETargetKind::Resistance: return "resistance";
-    case ETargetKind::Divider: return "divider";
-    case ETargetKind::Inverting: return "inverting";
-    case ETargetKind::NonInverting: return "noninverting";
+// The design's records after the header, each read into a target or refused.
+class CDesignReader {
+public:
+    CDesignReader(std::vector<CBomDesignTarget>& out, std::vector<CFileError>* notes)
+        : m_out(out), m_notes(notes) {}
+
+    bool Record(const CCsvRecord& rec, CFileError& error)
+    {
+        return m_header.empty() ? Header(rec, error) : Target(rec, error);
     }
-    return "";
+    bool HasHeader() const { return !m_header.empty(); }
+
+private:
+    bool Header(const CCsvRecord& header, CFileError& error);
+    bool Target(const CCsvRecord& rec, CFileError& error);
+    bool Vref(std::string_view text, CBomDesignTarget& t, CFileError& error);
+
+    std::vector<CBomDesignTarget>& m_out;
+    std::vector<CFileError>* m_notes;
+    std::vector<std::string> m_header;
+    int m_column[COL_COUNT] = {-1, -1, -1, -1, -1};
+    std::set<std::string> m_names;
+};
+
+bool Refuse(CFileError& error, std::string reason, std::string_view text = {})
+{
+    error.m_strReason = std::move(reason);
+    error.m_strText = text;
+    return false;
 }
 
-bool ReadBomDesignText(std::string_view text, std::string_view fileName,
-                       std::vector<CBomDesignTarget>& out, CBomDesignError& error)
+bool CDesignReader::Header(const CCsvRecord& header, CFileError& error)
 {
-    out.clear();
-    error = {std::string(fileName), 0, ""};
-    const auto fail = [&error](int line, std::string reason) {
-        error.m_nLine = line;
-        error.m_strReason = std::move(reason);
-        return false;
-    };
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    std::vector<CCsvRecord> records;
-    int badLine = 0;
-    if (!SplitCsv(text, records, badLine))
-        return fail(badLine, "a quoted field is not closed properly");
-    if (records.empty())
-        return fail(1, "no header row (name,pattern,target,limit,vref)");
-
-    int column[COL_COUNT] = {-1, -1, -1, -1, -1};
-    const CCsvRecord& header = records[0];
-    for (size_t f = 0; f < header.m_fields.size(); ++f) {
+    for (std::size_t f = 0; f < header.m_fields.size(); ++f) {
         const std::string_view name = Trim(header.m_fields[f]);
         int which = -1;
         for (int k = 0; k < COL_COUNT; ++k)
             if (name == kColumns[k])
                 which = k;
         if (which < 0)
-            return fail(header.m_nLine, "unknown column \"" + std::string(name) + "\"");
-        if (column[which] >= 0)
-            return fail(header.m_nLine, "the column " + std::string(name) + " appears twice");
-        column[which] = static_cast<int>(f);
+            return Refuse(error, "unknown column " + Quoted(EscapeText(name)));
+        if (m_column[which] >= 0)
+            return Refuse(error, "the column " + std::string(name) + " appears twice");
+        m_column[which] = static_cast<int>(f);
     }
     for (int k = 0; k < COL_VREF; ++k)
-        if (column[k] < 0)
-            return fail(header.m_nLine, "the header row has no column " + std::string(kColumns[k]));
-
-    std::set<std::string> names;
-    for (size_t r = 1; r < records.size(); ++r) {
-        const CCsvRecord& rec = records[r];
-        if (rec.m_fields.size() > header.m_fields.size())
-            return fail(rec.m_nLine, "more fields than the header row has");
-        const auto field = [&rec, &column](int k) {
-            const int f = column[k];
-            return f >= 0 && f < static_cast<int>(rec.m_fields.size())
-                       ? Trim(rec.m_fields[f])
-                       : std::string_view();
-        };
-        CBomDesignTarget t;
-        t.m_nLine = rec.m_nLine;
-        t.m_strName = std::string(field(COL_NAME));
-        if (t.m_strName.empty())
-            return fail(rec.m_nLine, "the name is empty");
-        if (!names.insert(t.m_strName).second)
-            return fail(rec.m_nLine, "the name " + t.m_strName + " is used twice");
-        const auto kind = ReadKind(field(COL_PATTERN));
-        if (!kind)
-            return fail(rec.m_nLine, "unknown pattern \"" + std::string(field(COL_PATTERN)) + "\"");
-        t.m_eKind = *kind;
-        const std::string targetText(field(COL_TARGET));
-        if (!IsTargetText(targetText))
-            return fail(rec.m_nLine, "the target is not a value: \"" + targetText + "\"");
-        t.m_dTarget = ParseTarget(targetText.c_str());
-        const auto limit = WholeNumber(field(COL_LIMIT));
-        if (!limit || !(*limit > 0.0) || !std::isfinite(*limit))
-            return fail(rec.m_nLine, "the limit is not a positive number of percent: \"" +
-                                         std::string(field(COL_LIMIT)) + "\"");
-        t.m_dLimit = std::min(*limit, kBomMaxLimit);
-        if (!field(COL_VREF).empty()) {
-            const auto vref = WholeNumber(field(COL_VREF));
-            if (!vref || !(*vref > 0.0) || !std::isfinite(*vref))
-                return fail(rec.m_nLine, "vref is not a positive number of volts: \"" +
-                                             std::string(field(COL_VREF)) + "\"");
-            if (t.m_eKind != ETargetKind::NonInverting)
-                return fail(rec.m_nLine, "vref belongs to a noninverting target only");
-            t.m_dVref = *vref;
-        }
-        out.push_back(std::move(t));
-    }
-    if (out.empty())
-        return fail(header.m_nLine, "no targets below the header row");
+        if (m_column[k] < 0)
+            return Refuse(error, "the header row has no column " + std::string(kColumns[k]));
+    for (const std::string& field : header.m_fields)
+        m_header.push_back(field);
     return true;
 }
 
-bool ReadBomDesignFile(const std::string& path, std::vector<CBomDesignTarget>& out,
-                       CBomDesignError& error)
+bool CDesignReader::Target(const CCsvRecord& rec, CFileError& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        out.clear();
-        error = {path, 0, "the file cannot be read"};
+    if (rec.m_fields.size() > m_header.size())
+        return Refuse(error, "more fields than the header row has");
+    const auto field = [&rec, this](int k) {
+        const int f = m_column[k];
+        return f >= 0 && f < static_cast<int>(rec.m_fields.size()) ? Trim(rec.m_fields[f]) : std::string_view();
+    };
+    CBomDesignTarget t;
+    t.m_nLine = rec.m_nLine;
+    t.m_strName = std::string(field(COL_NAME));
+    if (t.m_strName.empty())
+        return Refuse(error, "the name is empty");
+    if (EscapeText(t.m_strName) != t.m_strName)
+        return Refuse(error, "the name holds a line break or a control character", t.m_strName);
+    if (!m_names.insert(t.m_strName).second)
+        return Refuse(error, "the name " + t.m_strName + " is used twice");
+    const auto kind = ReadKind(field(COL_PATTERN));
+    if (!kind)
+        return Refuse(error, "unknown pattern " + Quoted(EscapeText(field(COL_PATTERN))));
+    t.m_eKind = *kind;
+    const std::string targetText(field(COL_TARGET));
+    t.m_dTarget = ParseTarget(targetText.c_str());
+    if (!IsTargetText(targetText) || !std::isfinite(t.m_dTarget))
+        return Refuse(error, "the target is not a value", targetText);
+    const auto limit = ReadWholeNumber(field(COL_LIMIT));
+    if (!limit || !(*limit > 0.0))
+        return Refuse(error, "the limit is not a positive number of percent", field(COL_LIMIT));
+    t.m_dLimit = std::min(*limit, kBomMaxLimit);
+    if (*limit > kBomMaxLimit && m_notes)
+        m_notes->push_back({error.m_strFile, rec.m_nLine,
+                            "the limit " + std::string(field(COL_LIMIT)) + " is above 10; 10 is used", ""});
+    if (!Vref(field(COL_VREF), t, error))
         return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadBomDesignText(text, path, out, error);
+    m_out.push_back(std::move(t));
+    return true;
+}
+
+bool CDesignReader::Vref(std::string_view text, CBomDesignTarget& t, CFileError& error)
+{
+    if (text.empty())
+        return true;
+    const auto vref = ReadWholeNumber(text);
+    if (!vref || !(*vref > 0.0) || !std::isfinite(*vref))
+        return Refuse(error, "vref is not a positive number of volts", text);
+    if (t.m_eKind != ETargetKind::NonInverting)
+        return Refuse(error, "vref belongs to a noninverting target only");
+    t.m_dVref = *vref;
+    return true;
+}
+
+// The line reader's sink: lines into records, records into targets.
+TextLineSink DesignSink(CCsvSplitter& splitter, CDesignReader& reader)
+{
+    return [&splitter, &reader](int line, std::string_view text, CFileError& error) {
+        const CCsvSplitter::EStep step = splitter.Line(line, text);
+        if (step == CCsvSplitter::EStep::Bad)
+            return Refuse(error, "text after a closing quote");
+        if (step == CCsvSplitter::EStep::More)
+            return true;
+        const CCsvRecord& rec = splitter.Record();
+        if (rec.m_fields.size() == 1 && Trim(rec.m_fields[0]).empty())
+            return true;  // a blank line
+        error.m_nLine = rec.m_nLine;
+        return reader.Record(rec, error);
+    };
+}
+
+template <class Read>
+bool ReadDesign(std::string_view fileName, std::vector<CBomDesignTarget>& out, CFileError& error,
+                std::vector<CFileError>* notes, Read read)
+{
+    out.clear();
+    if (notes)
+        notes->clear();
+    CCsvSplitter splitter;
+    CDesignReader reader(out, notes);
+    const TextLineSink sink = DesignSink(splitter, reader);
+    bool ok = read(sink);
+    if (ok && splitter.Open())
+        ok = Refuse(error = {std::string(fileName), splitter.Start(), "", ""}, "a quoted field is not closed");
+    else if (ok && !reader.HasHeader())
+        ok = Refuse(error = {std::string(fileName), 1, "", ""}, "no header row (name,pattern,target,limit,vref)");
+    else if (ok && out.empty())
+        ok = Refuse(error = {std::string(fileName), 1, "", ""}, "no targets below the header row");
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+}  // namespace
+
+bool ReadBomDesignText(std::string_view text, std::string_view fileName,
+                       std::vector<CBomDesignTarget>& out, CFileError& error,
+                       std::vector<CFileError>* notes)
+{
+    return ReadDesign(fileName, out, error, notes, [&](const TextLineSink& sink) {
+        return ReadTextLines(text, fileName, sink, error);
+    });
+}
+
+bool ReadBomDesignFile(const std::string& path, std::vector<CBomDesignTarget>& out,
+                       CFileError& error, std::vector<CFileError>* notes)
+{
+    return ReadDesign(path, out, error, notes, [&](const TextLineSink& sink) {
+        return ReadTextLines(path, sink, error);
+    });
 }

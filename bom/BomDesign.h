@@ -1,18 +1,20 @@
 #pragma once
 
 #include "networks/NetworkSearch.h"
+#include "textfile/FileError.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A design for the bill-of-materials choice: a csv file (RFC 4180, UTF-8) with a header
+// A design for the bill-of-materials choice: a csv file (RFC 4180; UTF-8 or CP932 and
+// bounded as ReadTextLines reads text files) with a header
 // row naming the columns name, pattern, target, limit and optionally vref, one target a
 // line. The pattern is series, parallel, inverting, noninverting or divider (or their
 // numbers 0 to 4), or resistance; series, parallel and resistance are all a resistance.
-// The target is read as the window reads its target box (k and M, %, dB); the limit is
-// in percent; vref, for a non-inverting target only, makes the target a regulator's
-// output voltage.
+// The target is read as the window reads its target box (k and M, %, d or dB); the limit
+// is in percent; vref, for a non-inverting target only, makes the target a regulator's
+// output voltage. A name must not hold a line break or another control character.
 
 struct CBomDesignTarget {
     std::string m_strName;
@@ -23,19 +25,13 @@ struct CBomDesignTarget {
     int m_nLine = 0;
 };
 
-struct CBomDesignError {
-    std::string m_strFile;
-    int m_nLine = 0;  // 1-based; 0 when the file itself could not be read
-    std::string m_strReason;
-};
-
 // Limits above this are lowered to it, as the window lowers a typed limit.
 constexpr double kBomMaxLimit = 10.0;
 
+// False with the file and line at fault in `error`; `notes`, where given, receives a note
+// for each limit that was lowered.
 bool ReadBomDesignText(std::string_view text, std::string_view fileName,
-                       std::vector<CBomDesignTarget>& out, CBomDesignError& error);
+                       std::vector<CBomDesignTarget>& out, CFileError& error,
+                       std::vector<CFileError>* notes = nullptr);
 bool ReadBomDesignFile(const std::string& path, std::vector<CBomDesignTarget>& out,
-                       CBomDesignError& error);
-
-// "resistance", "divider", "inverting", "noninverting".
-std::string_view TargetKindName(ETargetKind kind);
+                       CFileError& error, std::vector<CFileError>* notes = nullptr);

@@ -1,6 +1,6 @@
 // The bom command of pairo-cli, which holds no solver: the process becomes pairo-cli-bom.
 #include "cli/BomCli.h"
-#include "cli/HelperProgram.h"
+#include "cli/ProgramRun.h"
 
 #include <cerrno>
 #include <cstring>

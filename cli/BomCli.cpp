@@ -4,13 +4,14 @@
 #include "bom/BomDesign.h"
 #include "cli/BomFormat.h"
 #include "cli/CliOutput.h"
+#include "cli/OptionParser.h"
+#include "cli/OptionValues.h"
 #include "networks/ValueSource.h"
 #include "ui/logic/ExtendedRules.h"
 #include "ui/logic/ViewText.h"
 #include "valuetext/ValueText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -18,8 +19,9 @@
 const char* const kBomCliUsage =
     "usage: pairo-cli bom FILE [--series S] [--stock FILE] [--resistors N] [--keep FILE]\n"
     "                 [--min R] [--max R] [--format text|csv|json] [--time-limit SECONDS]\n"
-    "                 [--output FILE]\n"
-    "  FILE             csv with the header name,pattern,target,limit[,vref]\n"
+    "                 [--threads N] [--alternatives K] [--output FILE]\n"
+    "  FILE             csv with the header name,pattern,target,limit[,vref]; - reads\n"
+    "                   standard input\n"
     "  S                E3, E6, E12, E24, E48, E96 or E192 (default E24)\n"
     "  --stock FILE     a stock list in place of the series\n"
     "  N                1 to 3: resistors for a resistance (default 2); 4: two per leg of a\n"
@@ -27,14 +29,17 @@ const char* const kBomCliUsage =
     "  --keep FILE      values already on the bill of materials, as a stock list; they\n"
     "                   join the values to choose from\n"
     "  --min, --max R   the range of values (default 10 to 1M)\n"
+    "  -f, --format F   text, csv or json (default text)\n"
     "  --time-limit     seconds for the solver (default 60)\n"
-    "  --output FILE    write the result to FILE instead of printing it\n"
+    "  --threads N      threads for the solver (default: as many as the CPUs allowed)\n"
+    "  --alternatives K the K best choices (default 1)\n"
+    "  -o, --output FILE  write the result to FILE instead of printing it (- prints it)\n"
+    "  -h, --help       this text;  -V, --version  the program's version\n"
+    "Long options may be shortened to any unambiguous prefix; one of the files may be -.\n"
     "exit status: 0 a choice (proven or not), 1 a target without candidates, 2 a usage\n"
     "  error or a file that cannot be read or has a bad line, 3 the result not saved\n";
 
 namespace {
-
-enum class EFormat { Text, Csv, Json };
 
 struct CBomOptions {
     std::optional<std::string> m_design;
@@ -43,83 +48,85 @@ struct CBomOptions {
     std::optional<std::string> m_keep;
     std::optional<std::string> m_output;
     int m_nResistors = 2;
+    int m_nThreads = 0;        // 0: the default
+    int m_nAlternatives = 0;   // 0: the default
     CValueRange m_range{10.0, 1e6};
-    EFormat m_eFormat = EFormat::Text;
+    ECliFormat m_eFormat = ECliFormat::Text;
     double m_dTimeLimit = 60.0;
     bool m_bHelp = false;
+    bool m_bVersion = false;
 };
+
+constexpr COptionSpec kBomOptions[] = {
+    {"series", 0, true},      {"stock", 0, true},   {"resistors", 0, true},
+    {"keep", 0, true},        {"min", 0, true},     {"max", 0, true},
+    {"format", 'f', true},    {"time-limit", 0, true}, {"threads", 0, true},
+    {"alternatives", 0, true}, {"output", 'o', true}, {"help", 'h', false},
+    {"version", 'V', false},
+};
+
+constexpr int kCountMost = 1 << 20;  // threads or alternatives: any sane count
+
+std::optional<std::string> ApplyBom(std::string_view name, std::string_view value, CBomOptions& o)
+{
+    if (name == "--series") {
+        o.m_series = ReadSeriesName(value);
+        if (!o.m_series) return BadValue(name, "unknown series", value);
+    } else if (name == "--resistors" || name == "--threads" || name == "--alternatives") {
+        const bool resistors = name == "--resistors";
+        const auto n = ReadWholeInt(value, 1, resistors ? 4 : kCountMost);
+        if (!n) return BadValue(name, resistors ? "not 1 to 4" : "not a positive whole number", value);
+        (resistors ? o.m_nResistors : name == "--threads" ? o.m_nThreads : o.m_nAlternatives) = *n;
+    } else if (name == "--min" || name == "--max") {
+        const auto r = ReadOhms(value);
+        if (!r) return BadValue(name, "not a resistance", value);
+        (name == "--min" ? o.m_range.m_dMin : o.m_range.m_dMax) = *r;
+    } else if (name == "--format") {
+        const auto f = ReadFormatName(value);
+        if (!f) return BadValue(name, "not text, csv or json", value);
+        o.m_eFormat = *f;
+    } else if (name == "--time-limit") {
+        const auto t = ReadWholeNumber(value);
+        if (!t || !(*t > 0.0) || !std::isfinite(*t))
+            return BadValue(name, "not a positive number of seconds", value);
+        o.m_dTimeLimit = *t;
+    } else if (name == "--help") {
+        o.m_bHelp = true;
+    } else if (name == "--version") {
+        o.m_bVersion = true;
+    } else if (value.empty()) {
+        return std::string(name) + ": needs a file name";
+    } else {
+        (name == "--stock" ? o.m_stock : name == "--keep" ? o.m_keep : o.m_output) = std::string(value);
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> ParseBom(const std::vector<std::string>& args, CBomOptions& o)
 {
-    static constexpr std::string_view kValued[] = {"--series", "--stock", "--resistors",
-                                                   "--keep", "--min", "--max", "--format",
-                                                   "--time-limit", "--output"};
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg.size() < 2 || arg.substr(0, 2) != "--") {
-            if (o.m_design)
-                return "more than one design file given";
-            o.m_design = std::string(arg);
-            continue;
-        }
-        if (arg == "--help") { o.m_bHelp = true; continue; }
-        std::string_view name = arg;
-        std::optional<std::string_view> value;
-        if (const auto eq = arg.find('='); eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        if (std::find(std::begin(kValued), std::end(kValued), name) == std::end(kValued))
-            return "unknown option " + std::string(name);
-        if (!value) {
-            if (i + 1 >= args.size())
-                return std::string(name) + " needs a value";
-            value = args[++i];
-        }
-        const std::string text(*value);
-        if (name == "--series") {
-            o.m_series = ReadSeriesName(text);
-            if (!o.m_series) return "unknown series " + text;
-        } else if (name == "--resistors") {
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), o.m_nResistors);
-            if (ec != std::errc() || end != text.data() + text.size() || o.m_nResistors < 1 ||
-                o.m_nResistors > 4)
-                return "--resistors must be 1 to 4";
-        } else if (name == "--min" || name == "--max") {
-            const auto r = ReadResistorText(text);
-            if (!r || !(*r > 0.0) || !std::isfinite(*r)) return std::string(name) + " is not a resistance: " + text;
-            (name == "--min" ? o.m_range.m_dMin : o.m_range.m_dMax) = *r;
-        } else if (name == "--format") {
-            if (text == "text") o.m_eFormat = EFormat::Text;
-            else if (text == "csv") o.m_eFormat = EFormat::Csv;
-            else if (text == "json") o.m_eFormat = EFormat::Json;
-            else return "unknown format " + text;
-        } else if (name == "--time-limit") {
-            std::size_t used = 0;
-            o.m_dTimeLimit = ReadNumber(text, &used);
-            if (used == 0 || used != text.size() || !(o.m_dTimeLimit > 0.0) ||
-                !std::isfinite(o.m_dTimeLimit))
-                return "the time limit is not a positive number of seconds: " + text;
-        } else if (text.empty()) {
-            return std::string(name) + " needs a file name";
-        } else {
-            (name == "--stock" ? o.m_stock : name == "--keep" ? o.m_keep : o.m_output) = text;
-        }
-    }
-    if (o.m_bHelp)
+    const auto onOption = [&o](std::string_view name, std::string_view value) { return ApplyBom(name, value, o); };
+    const auto onOperand = [&o](std::string_view operand) -> std::optional<std::string> {
+        if (o.m_design)
+            return "more than one design file given";
+        o.m_design = std::string(operand);
+        return std::nullopt;
+    };
+    if (auto problem = ParseOptionList(args, kBomOptions, onOption, onOperand))
+        return problem;
+    if (o.m_bHelp || o.m_bVersion)
         return std::nullopt;
     if (!o.m_design)
         return "no design file given";
     if (o.m_series && o.m_stock)
-        return "--series and --stock exclude each other";
+        return "--stock: a stock list takes the place of --series";
     if (o.m_range.m_dMin > o.m_range.m_dMax)
-        return "--min is above --max";
+        return "--min: above --max";
+    const int fromInput = (*o.m_design == "-") + (o.m_stock == "-") + (o.m_keep == "-");
+    if (fromInput > 1)
+        return "only one of FILE, --stock and --keep can read standard input (-)";
+    if (o.m_output == "-")
+        o.m_output.reset();
     return std::nullopt;
-}
-
-std::string Located(const std::string& file, int line, const std::string& reason)
-{
-    return line > 0 ? FormatText("%s:%d: %s", {file, line, reason}) : file + ": " + reason;
 }
 
 // The kept values join the values to choose from: they are on the board already.
@@ -173,31 +180,35 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         return result;
     };
     if (const auto problem = ParseBom(args, o)) {
-        fail(2, *problem);
-        result.err += kBomCliUsage;
+        result.exitCode = CLI_EXIT_USAGE;
+        result.err = UsageErrorText("pairo-cli: bom: ", "pairo-cli bom", *problem);
         return result;
     }
-    if (o.m_bHelp) {
-        result.out = kBomCliUsage;
+    if (o.m_bHelp || o.m_bVersion) {
+        result.out = o.m_bHelp ? kBomCliUsage : CliVersionText("pairo-cli");
         return result;
     }
 
     std::vector<CBomDesignTarget> targets;
-    CBomDesignError designError;
-    if (!ReadBomDesignFile(*o.m_design, targets, designError))
-        return fail(2, Located(designError.m_strFile, designError.m_nLine, designError.m_strReason));
+    CFileError designError;
+    std::vector<CFileError> notes;
+    if (!ReadBomDesignFile(InputPath(*o.m_design), targets, designError, &notes))
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(designError));
+    for (const CFileError& note : notes)
+        result.err += "pairo-cli: bom: " + CliFileErrorText(note) + "\n";
 
     CValueSource source;
     source.m_eSeries = o.m_series.value_or(ESeries::E24);
-    source.m_strStockFile = o.m_stock;
+    if (o.m_stock)
+        source.m_strStockFile = InputPath(*o.m_stock);
     source.m_range = o.m_range;
     CValueSet values;
-    CStockError stockError;
+    CFileError stockError;
     if (!LoadValueSet(source, values, stockError))
-        return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(stockError));
     CValueSet kept;
-    if (o.m_keep && !ReadStockFile(*o.m_keep, STOCK_DEFAULT_TOLERANCE, kept, stockError))
-        return fail(2, Located(stockError.m_strFile, stockError.m_nLine, stockError.m_strReason));
+    if (o.m_keep && !ReadStockFile(InputPath(*o.m_keep), STOCK_DEFAULT_TOLERANCE, kept, stockError))
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(stockError));
     values = WithKeptValues(std::move(values), kept, o.m_range);
 
     std::vector<double> keptOhms;
@@ -208,20 +219,20 @@ CliResult RunBomCli(const std::vector<std::string>& args)
     if (!BuildBomProblem(values, keptOhms, targets, o.m_nResistors, problem, failed, outcome)) {
         const CBomDesignTarget& t = targets[failed];
         if (outcome == BOM_TOO_MANY)
-            return fail(1, FormatText("%s (%s, line %d) has more than %d candidates: narrow its "
+            return fail(CLI_EXIT_NO_ANSWERS, FormatText("%s (%s, line %d) has more than %d candidates: narrow its "
                                       "limit, the range or the resistors",
-                                      {t.m_strName, *o.m_design, t.m_nLine, kBomMaxCandidates}));
-        return fail(1, FormatText("%s (%s, line %d) has no answer within its limit:\n",
-                                  {t.m_strName, *o.m_design, t.m_nLine}) +
+                                      {t.m_strName, InputName(*o.m_design), t.m_nLine, kBomMaxCandidates}));
+        return fail(CLI_EXIT_NO_ANSWERS, FormatText("%s (%s, line %d) has no answer within its limit:\n",
+                                  {t.m_strName, InputName(*o.m_design), t.m_nLine}) +
                            OutcomeMessage(ExtendedOutcomeCode(outcome), t.m_dTarget).value_or(""));
     }
 
     const CBomSolution solution = MakeCbcBomSolver()->Solve(problem.m_model, o.m_dTimeLimit);
     if (solution.m_eStatus == EBomStatus::Infeasible || solution.m_choice.empty())
-        return fail(1, "no choice was found");
+        return fail(CLI_EXIT_NO_ANSWERS, "no choice was found");
     const CBomReport report = MakeReport(targets, problem, solution, o.m_keep.has_value());
-    const std::string text = o.m_eFormat == EFormat::Json  ? BomReportJson(report)
-                             : o.m_eFormat == EFormat::Csv ? BomReportCsv(report)
+    const std::string text = o.m_eFormat == ECliFormat::Json  ? BomReportJson(report)
+                             : o.m_eFormat == ECliFormat::Csv ? BomReportCsv(report)
                                                            : BomReportText(report);
     if (!o.m_output) {
         result.out = text;

@@ -138,7 +138,7 @@ std::string BomReportCsv(const CBomReport& report)
 
 std::string BomReportJson(const CBomReport& report)
 {
-    std::string out = "{\n  \"targets\": [";
+    std::string out = "{\n  " + JsonFormatVersionField() + ",\n  \"targets\": [";
     for (size_t i = 0; i < report.m_rows.size(); ++i) {
         const CBomReportRow& row = report.m_rows[i];
         out += i ? ",\n    " : "\n    ";

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "networks/ValueSet.h"
+#include "cli/OptionValues.h"
+#include "networks/ValueSource.h"
+#include "settings/SettingsKeys.h"
 
 #include <optional>
 #include <string>
@@ -8,38 +10,38 @@
 
 // The options of pairo-cli, read from its arguments.
 
-enum class ECliFormat { Text, Csv, Json };
-
 // The options of the extended search (networks/).
 struct CliExtended {
     bool selected = false;          // one of its options was given, or E3, E48, E96, E192
-    ESeries series = ESeries::E24;
-    std::optional<std::string> stock;
-    std::vector<double> exclusions;
-    CValueRange range;
+    CValueSource source;            // series or stock list, range, exclusions, tolerance
     int resistors = 2;
     bool shapesPattern = false;     // only the pattern's own shapes (series or parallel)
     int best = 100;
     double total = 10000.0;
-    double tolerance = -1.0;        // one tolerance for every part; negative: the parts' own
     bool worstCase = false;
     double vref = 0.0;              // with the non-inverting pattern, the target is Vout
 };
 
 struct CliOptions {
     int pattern = 1;            // CALC_TYPE_*, parallel unless given
-    int series = 1004;          // the base table: 1002 E6, 1003 E12, 1004 E24
+    int series = kSeriesE24;    // the base table: kSeriesE6, kSeriesE12 or kSeriesE24
     double limit = 1.0;         // percent, 0 to 10
     int sortColumn = 0;
     bool sortGiven = false;     // --sort or --desc
     bool descending = false;
     bool help = false;
+    bool version = false;
     ECliFormat format = ECliFormat::Text;
     std::optional<std::string> output;
-    std::optional<std::string> target;
+    std::optional<std::string> target;  // as typed
+    double targetValue = 0.0;           // as read
+    std::optional<std::string> batch;   // a file of targets, one a line ("-": standard input)
     CliExtended ext;
     std::vector<std::string> notes;  // for standard error, each without its line end
 };
+
+// The usage error of a target that cannot be read whole.
+std::string TargetProblem(std::string_view text);
 
 // Reads the arguments (without the program name) into `options`; returns the problem of
 // a usage error, naming the option where one is at fault.

@@ -2,7 +2,9 @@
 
 #include "cli/PairoCli.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class CDocument;
 
@@ -13,6 +15,14 @@ class CDocument;
 void SaveDocumentOutput(CDocument& doc, const std::string& path, CliResult& result);
 // Saves the bytes as they are.
 void SaveBytesOutput(const std::string& bytes, const std::string& path, CliResult& result);
+
+// Saves the bytes in the file of --output where one is given, else hands them to standard
+// output.
+void DeliverOutput(std::string bytes, const std::optional<std::string>& path, CliResult& result);
+
+// The stable code of an outcome without answers (the window's result code) in json:
+// "none", "single", "cannot", ...
+std::string_view OutcomeCode(long calcCode);
 
 // The line of standard error for answers that standard output did not take.
 std::string CannotWriteMessage(const std::string& reason);

@@ -21,7 +21,7 @@ CNetworkQuery QueryOf(const CliOptions& o)
     CNetworkQuery q;
     q.m_eKind = TargetKindOfPattern(o.pattern);
     q.m_eShapes = ShapesOfPattern(o.pattern, e.shapesPattern);
-    q.m_dTarget = ParseTarget(o.target->c_str());
+    q.m_dTarget = o.targetValue;
     q.m_dVref = e.vref;
     q.m_dErrLimit = o.limit;
     q.m_nMaxResistors = e.resistors;
@@ -31,26 +31,22 @@ CNetworkQuery QueryOf(const CliOptions& o)
     return q;
 }
 
-// Returns false with the stock list's problem in `result`.
-bool MakeValues(const CliExtended& e, CValueSet& values, CliResult& result)
+}  // namespace
+
+bool LoadExtendedValues(const CliExtended& e, CValueSet& values, CliResult& result)
 {
-    CValueSource source;
-    source.m_eSeries = e.series;
-    source.m_strStockFile = e.stock;
-    source.m_range = e.range;
-    source.m_exclusions = e.exclusions;
-    source.m_dTolerance = e.tolerance;
-    CStockError error;
+    CValueSource source = e.source;
+    if (source.m_strStockFile)
+        source.m_strStockFile = InputPath(*source.m_strStockFile);
+    CFileError error;
     if (LoadValueSet(source, values, error))
         return true;
-    result.exitCode = 2;
-    const std::string& file = error.m_strFile.empty() ? *e.stock : error.m_strFile;
-    if (error.m_nLine > 0)
-        result.err += "pairo-cli: " + file + ":" + std::to_string(error.m_nLine) + ": " + error.m_strReason + "\n";
-    else
-        result.err += "pairo-cli: cannot read " + file + ": " + error.m_strReason + "\n";
+    result.exitCode = CLI_EXIT_USAGE;
+    result.err += "pairo-cli: " + CliFileErrorText(error) + "\n";
     return false;
 }
+
+namespace {
 
 std::string Count(std::size_t n)
 {
@@ -72,43 +68,48 @@ std::string TooLargeMessage(const CSearchSize& size, int resistors)
 
 void RunExtended(const CliOptions& o, CliResult& result)
 {
-    const CliExtended& e = o.ext;
     CValueSet values;
-    if (!MakeValues(e, values, result))
-        return;  // nothing is searched
+    if (LoadExtendedValues(o.ext, values, result))
+        SearchExtended(o, values, result);
+}
+
+void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& result)
+{
+    const CliExtended& e = o.ext;
     const CNetworkQuery query = QueryOf(o);
     std::vector<CNetworkAnswer> answers;
     const int outcome = SearchNetworks(values, query, answers);
     if (outcome == NET_TOO_LARGE) {
-        result.exitCode = 2;
+        result.exitCode = CLI_EXIT_USAGE;
         result.err += TooLargeMessage(SearchSize(values.m_values.size(), query), query.m_nMaxResistors);
         return;
     }
-    if (outcome != NET_FOUND || answers.empty()) {
-        result.exitCode = 1;
-        const long code = outcome == NET_FOUND ? static_cast<long>(CALC_NONE) : ExtendedOutcomeCode(outcome);
-        result.err += OutcomeMessage(code, query.m_dTarget).value_or("") + "\n";
-        return;
-    }
-
     std::string text;
     const ExportSink sink = [&text](std::string_view part) { text.append(part); };
+    const auto runInputs = [&]() {
+        NetworkRunInputs inputs;
+        inputs.query = query;
+        inputs.source = e.source;
+        return inputs;
+    };
+    if (outcome != NET_FOUND || answers.empty()) {
+        result.exitCode = CLI_EXIT_NO_ANSWERS;
+        const long code = outcome == NET_FOUND ? static_cast<long>(CALC_NONE) : ExtendedOutcomeCode(outcome);
+        const std::string message = OutcomeMessage(code, query.m_dTarget).value_or("");
+        result.err += message + "\n";
+        if (o.format == ECliFormat::Json) {  // a program reading the json learns why too
+            const JsonOutcome why{OutcomeCode(code), message};
+            WriteNetworkJson(runInputs(), {}, sink, &why);
+            DeliverOutput(text, o.output, result);
+        }
+        return;
+    }
     if (o.format == ECliFormat::Csv) {
         WriteNetworkCsv(answers, sink);
     } else if (o.format == ECliFormat::Json) {
-        NetworkRunInputs inputs;
-        inputs.query = query;
-        inputs.stock = e.stock.has_value();
-        inputs.source = e.stock ? *e.stock : std::string(SeriesName(e.series));
-        inputs.range = e.range;
-        inputs.exclusions = e.exclusions;
-        inputs.tolerance = e.tolerance;
-        WriteNetworkJson(inputs, answers, sink);
+        WriteNetworkJson(runInputs(), answers, sink);
     } else {
         text = NetworkTable(answers);
     }
-    if (o.output)
-        SaveBytesOutput(text, *o.output, result);
-    else
-        result.out = std::move(text);
+    DeliverOutput(text, o.output, result);
 }

@@ -1,93 +1,59 @@
 #include "cli/PairoCli.h"
 
+#include "cli/BaseRun.h"
+#include "cli/BatchRun.h"
 #include "cli/BomCli.h"
 #include "cli/CliOptions.h"
-#include "cli/CliOutput.h"
 #include "cli/ExtendedRun.h"
-#include "document/AnswerExport.h"
-#include "document/AnswerFormats.h"
-#include "document/PairoDoc.h"
-#include "engine/CombinationCalc.h"
-#include "platform/Profile.h"
-#include "ui/logic/ViewText.h"
+#include "cli/OptionValues.h"
+#include "resources/Resources.h"
 #include "valuetext/ValueText.h"
 
-namespace {
 
-// Collects the result code that the document hands its views.
-class CCliView : public CView {
-public:
-    void OnUpdate(CView*, long hint, void* hintObject) override
-    {
-        if (hintObject)
-            m_lastHint = hint;
-    }
-    long m_lastHint = CALC_CANNOT;
-};
-
-void RunBase(const CliOptions& o, CliResult& result)
+std::string CliVersionText(std::string_view program)
 {
-    CMemoryProfile profile;  // the companion reads and writes no settings
-    CPairoDoc doc(profile);
-    CCliView view;
-    doc.AddView(&view);
-    doc.m_nSortColumn = o.sortColumn;
-    doc.m_nCalcType = o.pattern;
-    // The whole argument counts: the window's box holds 31 bytes, a command line has no box.
-    doc.m_dTarget = ParseTarget(o.target->c_str());
-    doc.m_nSeries = o.series;
-    doc.m_dErrLimit = o.limit;
-    doc.RunCalc();
-
-    if (view.m_lastHint != CALC_FOUND) {
-        result.exitCode = 1;
-        result.err += OutcomeMessage(view.m_lastHint, doc.m_dTarget).value_or("") + "\n";
-        doc.RemoveView(&view);
-        return;
-    }
-    if (o.descending)
-        doc.SortAnswers(-1);  // a second click on the sort column
-
-    if (o.output && o.format == ECliFormat::Text) {
-        SaveDocumentOutput(doc, *o.output, result);  // the window's CP932 export file
-    } else {
-        std::string text;
-        const ExportSink sink = [&text](std::string_view part) { text.append(part); };
-        const ExportInputs inputs{doc.m_dTarget, doc.m_nCalcType, doc.m_nSeries, doc.m_dErrLimit};
-        if (o.format == ECliFormat::Csv)
-            WriteAnswerCsv(doc.GetAnswerList(), sink);
-        else if (o.format == ECliFormat::Json)
-            WriteAnswerJson(inputs, doc.GetAnswerList(), sink);
-        else
-            WriteAnswerExport(inputs, doc.GetAnswerList(), sink);
-        if (o.output)
-            SaveBytesOutput(text, *o.output, result);
-        else
-            result.out = std::move(text);
-    }
-    doc.RemoveView(&view);
+    const unsigned short* v = GetVersionResource().fileVersion;
+    return FormatText("%s %d.%d.%d.%d\n", {program, int(v[0]), int(v[1]), int(v[2]), int(v[3])});
 }
 
-}  // namespace
+std::string InputPath(const std::string& operand)
+{
+    return operand == "-" ? "/dev/stdin" : operand;
+}
 
-CliResult RunPairoCli(const std::vector<std::string>& args)
+std::string InputName(const std::string& operand)
+{
+    return operand == "-" || operand == "/dev/stdin" ? "standard input" : operand;
+}
+
+std::string CliFileErrorText(CFileError error)
+{
+    error.m_strFile = InputName(error.m_strFile);
+    return FileErrorText(error);
+}
+
+CliResult RunPairoCli(const std::vector<std::string>& args, const CliStreams& streams)
 {
     if (!args.empty() && args[0] == "bom")
         return RunBomCli(std::vector<std::string>(args.begin() + 1, args.end()));
     CliResult result;
     CliOptions o;
     if (const auto problem = ParseCliOptions(args, o)) {
-        result.exitCode = 2;
-        result.err = "pairo-cli: " + *problem + "\n" + kPairoCliUsage;
+        result.exitCode = CLI_EXIT_USAGE;
+        result.err = UsageErrorText("pairo-cli: ", "pairo-cli", *problem);
         return result;
     }
     for (const std::string& note : o.notes)
         result.err += note + "\n";
-    if (o.help) {
-        result.out = kPairoCliUsage;
+    if (o.help || o.version) {
+        result.out = o.help ? kPairoCliUsage : CliVersionText("pairo-cli");
         return result;
     }
-    if (o.ext.selected)
+    if (o.output && *o.output == "-")
+        o.output.reset();  // standard output, as without the option
+    if (o.batch)
+        RunBatch(o, streams, result);
+    else if (o.ext.selected)
         RunExtended(o, result);
     else
         RunBase(o, result);

@@ -1,7 +1,7 @@
 // The safe save of pairo-cli, which holds no Qt: the document's bytes go through a pipe to
 // pairo-cli-save, which stores them with the platform's safe save and tells its failure on
 // standard error.
-#include "cli/HelperProgram.h"
+#include "cli/ProgramRun.h"
 #include "platform/SafeSave.h"
 
 #include <cerrno>

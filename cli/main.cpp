@@ -1,8 +1,8 @@
-#include "cli/HelperProgram.h"
 #include "cli/PairoCli.h"
+#include "cli/ProgramRun.h"
 
 int main(int argc, char** argv)
 {
-    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc));
+    CliResult result = RunPairoCli(std::vector<std::string>(argv + 1, argv + argc), StandardStreams());
     return FinishRun(result);
 }

@@ -30,18 +30,26 @@ bool WriteAnswerCsv(const CAnswerList* answers, const ExportSink& sink)
     return true;
 }
 
-bool WriteAnswerJson(const ExportInputs& inputs, const CAnswerList* answers, const ExportSink& sink)
+bool WriteAnswerJson(const ExportInputs& inputs, const CAnswerList* answers, const ExportSink& sink,
+                     const JsonOutcome* outcome)
 {
-    if (answers == nullptr || answers->GetCount() == 0)
+    const bool any = answers != nullptr && answers->GetCount() > 0;
+    if (!any && outcome == nullptr)
         return false;
-    sink("{\"target\": " + JsonNumber(inputs.target) +
+    const std::string head = "{" + JsonFormatVersionField() + ", \"target\": " + JsonNumber(inputs.target) +
          ", \"pattern\": " + JsonString(PatternKey(inputs.calcType)) +
          ", \"series\": " + JsonString(SeriesName(inputs.series)) +
-         ", \"limit\": " + JsonNumber(inputs.errLimit) + ",\n \"answers\": [\n");
+         ", \"limit\": " + JsonNumber(inputs.errLimit) + ",\n ";
+    if (!any) {
+        sink(head + JsonOutcomeField(*outcome) + ",\n \"answers\": []}\n");
+        return false;
+    }
+    sink(head + "\"answers\": [\n");
     const CAnswer* rows = answers->GetData();
     for (int i = 0; i < answers->GetCount(); ++i) {
         const CAnswer& a = rows[i];
         sink("  {\"R1\": " + JsonNumber(a.m_dR1) + ", \"R2\": " + JsonNumber(a.m_dR2) +
+             ", \"resistors\": [" + JsonNumber(a.m_dR1) + ", " + JsonNumber(a.m_dR2) + "]" +
              ", \"value\": " + JsonNumber(a.m_dAns) + ", \"error_percent\": " +
              JsonNumber(a.m_dErr) + (i + 1 < answers->GetCount() ? "},\n" : "}\n"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/AnswerExport.h"
+#include "document/TextFormats.h"
 
 #include <string>
 #include <string_view>
@@ -16,8 +17,10 @@ std::string_view PatternKey(int calcType);
 // returns false when the list is empty or missing.
 bool WriteAnswerCsv(const CAnswerList* answers, const ExportSink& sink);
 
-// One object: the inputs ("target", "pattern", "series", "limit") and "answers", each
-// with "R1", "R2", "value" and "error_percent"; the opening with the inputs as one text,
-// then one text per answer and the close. Writes nothing and returns false when the list
-// is empty or missing.
-bool WriteAnswerJson(const ExportInputs& inputs, const CAnswerList* answers, const ExportSink& sink);
+// One object: "format_version", the inputs ("target", "pattern", "series", "limit") and
+// "answers", each with "R1", "R2", "resistors" ([R1, R2]), "value" and "error_percent";
+// the opening with the inputs as one text, then one text per answer and the close.
+// Returns false when the list is empty or missing: then it writes nothing, or, given an
+// outcome, the document with no answers and the outcome.
+bool WriteAnswerJson(const ExportInputs& inputs, const CAnswerList* answers, const ExportSink& sink,
+                     const JsonOutcome* outcome = nullptr);

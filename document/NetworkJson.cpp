@@ -44,23 +44,29 @@ std::string NumberList(const double* values, std::size_t count)
 }  // namespace
 
 void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
-                      const ExportSink& sink)
+                      const ExportSink& sink, const JsonOutcome* outcome)
 {
     const CNetworkQuery& q = inputs.query;
-    std::string head = "{" + Field("target", JsonNumber(q.m_dTarget));
+    std::string head = "{" + JsonFormatVersionField() + ", " + Field("target", JsonNumber(q.m_dTarget));
     head += ", " + Field("pattern", JsonString(TargetKindKey(q.m_eKind)));
     head += ", " + Field("vref", q.m_dVref > 0.0 ? JsonNumber(q.m_dVref) : "null");
     head += ", " + Field("limit", JsonNumber(q.m_dErrLimit));
-    head += ",\n " + Field(inputs.stock ? "stock" : "series", JsonString(inputs.source));
-    head += ", " + Field("min", JsonNumber(inputs.range.m_dMin));
-    head += ", " + Field("max", JsonNumber(inputs.range.m_dMax));
-    head += ", " + Field("exclude", NumberList(inputs.exclusions.data(), inputs.exclusions.size()));
+    const CValueSource& source = inputs.source;
+    if (source.m_strStockFile)
+        head += ",\n " + Field("stock", JsonString(*source.m_strStockFile));
+    else
+        head += ",\n " + Field("series", JsonString(SeriesName(source.m_eSeries)));
+    head += ", " + Field("min", JsonNumber(source.m_range.m_dMin));
+    head += ", " + Field("max", JsonNumber(source.m_range.m_dMax));
+    head += ", " + Field("exclude", NumberList(source.m_exclusions.data(), source.m_exclusions.size()));
     head += ",\n " + Field("resistors", JsonNumber(q.m_nMaxResistors));
     head += ", " + Field("shapes", JsonString(ShapesKey(q.m_eShapes)));
     head += ", " + Field("best", JsonNumber(q.m_nBest));
     head += ", " + Field("total", JsonNumber(q.m_dPreferredTotal));
-    head += ", " + Field("tolerance", inputs.tolerance >= 0.0 ? JsonNumber(inputs.tolerance) : "null");
+    head += ", " + Field("tolerance", source.m_dTolerance >= 0.0 ? JsonNumber(source.m_dTolerance) : "null");
     head += ", " + Field("worst_case", q.m_bWorstCase ? "true" : "false");
+    if (outcome)
+        head += ",\n " + JsonOutcomeField(*outcome);
     head += ",\n " + JsonString("answers") + ": [\n";
     sink(head);
     for (std::size_t i = 0; i < answers.size(); ++i) {

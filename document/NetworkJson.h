@@ -1,8 +1,9 @@
 #pragma once
 
 #include "document/AnswerExport.h"
+#include "document/TextFormats.h"
 #include "networks/NetworkSearch.h"
-#include "networks/ValueSet.h"
+#include "networks/ValueSource.h"
 
 #include <string>
 #include <vector>
@@ -14,11 +15,7 @@
 
 struct NetworkRunInputs {
     CNetworkQuery query;
-    std::string source;           // the series name ("E96") or the stock file's name
-    bool stock = false;           // source names a stock file
-    CValueRange range;
-    std::vector<double> exclusions;
-    double tolerance = -1.0;      // one tolerance for every part; negative: the parts' own
+    CValueSource source;
 };
 
 // "resistance", "divider", "inverting", "noninverting".
@@ -27,5 +24,6 @@ std::string_view TargetKindKey(ETargetKind kind);
 std::string_view ShapesKey(EShapes shapes);
 
 // The opening with the inputs as one text, then one text per answer and the close.
+// "format_version" comes first; an outcome, where given, tells why there are no answers.
 void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
-                      const ExportSink& sink);
+                      const ExportSink& sink, const JsonOutcome* outcome = nullptr);

@@ -1,7 +1,7 @@
 // Fuzzes the stock-list reader and the resistor value text on any bytes. Besides the
 // sanitizers, it checks what the reader promises: a list ascending and distinct, of
 // positive finite values with tolerances from 0 to below 100, or an error naming a line
-// of the text and no values.
+// of the text (or of the whole list, when it holds no values) and no values.
 #include "networks/ValueSet.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(std::isfinite(*ohms) && *ohms > 0.0, "ReadResistorText gave a value that is not positive");
 
     CValueSet set;
-    CStockError error;
+    CFileError error;
     if (ReadStockText(text, "fuzz.txt", 5.0, set, error)) {
         for (std::size_t i = 0; i < set.m_values.size(); ++i) {
             const CResistor& r = set.m_values[i];
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t lines = 1;
         for (char c : text)
             lines += c == '\n';
-        Check(error.m_nLine >= 1 && static_cast<std::size_t>(error.m_nLine) <= lines, "error names no line of the text");
+        // Line 0 is the list as a whole: one without values.
+        Check(error.m_nLine >= 0 && static_cast<std::size_t>(error.m_nLine) <= lines, "error names no line of the text");
         Check(error.m_strFile == "fuzz.txt" && !error.m_strReason.empty(), "error without file or reason");
         Check(set.m_values.empty(), "values left after an error");
     }

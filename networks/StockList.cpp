@@ -1,26 +1,15 @@
 // Resistor values as a user writes them, and stock-list files of them.
 #include "networks/ValueSet.h"
+#include "textfile/TextLines.h"
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The power of ten of a multiplier letter, or -1.
 int LetterExponent(char c)
@@ -101,46 +90,42 @@ std::optional<double> ReadTolerance(std::string_view text)
 {
     text = Trim(text);
     if (!text.empty() && text.back() == '%')
-        text = Trim(text.substr(0, text.size() - 1));
-    std::size_t consumed = 0;
-    const double value = ReadNumber(text, &consumed);
-    if (consumed == 0 || consumed != text.size() || !(value >= 0.0 && value < 100.0))
+        text.remove_suffix(1);
+    const std::optional<double> value = ReadWholeNumber(Trim(text));
+    if (!value || !(*value >= 0.0 && *value < 100.0))
         return std::nullopt;
     return value;
 }
 
-} // namespace
-
-bool ReadStockText(std::string_view text, std::string_view fileName, double defaultTolerance,
-                   CValueSet& out, CStockError& error)
+// One line of a stock list into `values`; false with the reason when it is not one.
+bool ReadStockLine(std::string_view text, double defaultTolerance, std::vector<CResistor>& values,
+                   CFileError& error)
 {
-    out.m_values.clear();
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<CResistor> values;
-    int line = 0;
-    while (!text.empty() || line == 0) {
-        ++line;
-        const std::size_t end = text.find('\n');
-        std::string_view row = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        row = Trim(row.substr(0, row.find('#')));
-        if (row.empty())
-            continue;
-        const std::size_t comma = row.find(',');
-        const std::optional<double> ohms = ReadResistorText(row.substr(0, comma));
-        std::optional<double> tolerance = defaultTolerance;
-        if (comma != std::string_view::npos)
-            tolerance = ReadTolerance(row.substr(comma + 1));
-        if (!ohms || !tolerance) {
-            error.m_strFile = std::string(fileName);
-            error.m_nLine = line;
-            error.m_strReason = !ohms ? "抵抗値として読めません" : "許容差として読めません";
-            error.m_strReason += ": ";
-            error.m_strReason += row;
-            return false;
-        }
-        values.push_back({*ohms, *tolerance});
+    const std::string_view row = Trim(text.substr(0, text.find('#')));
+    if (row.empty())
+        return true;
+    const std::size_t comma = row.find(',');
+    const std::optional<double> ohms = ReadResistorText(row.substr(0, comma));
+    std::optional<double> tolerance = defaultTolerance;
+    if (comma != std::string_view::npos)
+        tolerance = ReadTolerance(row.substr(comma + 1));
+    if (!ohms || !tolerance) {
+        error.m_strReason = !ohms ? "not a resistor value" : "not a tolerance in percent";
+        error.m_strText = row;
+        return false;
+    }
+    values.push_back({*ohms, *tolerance});
+    return true;
+}
+
+// Ascending and distinct; a value listed twice keeps the larger tolerance. False when
+// the list holds no value at all.
+bool FinishStock(std::vector<CResistor> values, std::string_view fileName, CValueSet& out,
+                 CFileError& error)
+{
+    if (values.empty()) {
+        error = {std::string(fileName), 0, "the stock list holds no values", ""};
+        return false;
     }
     std::sort(values.begin(), values.end(), [](const CResistor& a, const CResistor& b) {
         return a.m_dOhms < b.m_dOhms || (a.m_dOhms == b.m_dOhms && a.m_dTolerance > b.m_dTolerance);
@@ -152,22 +137,31 @@ bool ReadStockText(std::string_view text, std::string_view fileName, double defa
     return true;
 }
 
-bool ReadStockFile(const std::string& path, double defaultTolerance, CValueSet& out,
-                   CStockError& error)
+TextLineSink StockSink(double defaultTolerance, std::vector<CResistor>& values)
+{
+    return [defaultTolerance, &values](int, std::string_view text, CFileError& error) {
+        return ReadStockLine(text, defaultTolerance, values, error);
+    };
+}
+
+} // namespace
+
+bool ReadStockText(std::string_view text, std::string_view fileName, double defaultTolerance,
+                   CValueSet& out, CFileError& error)
 {
     out.m_values.clear();
-    std::error_code ec;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ec))
-        file.open(path, std::ios::binary);
-    std::string bytes;
-    if (file.is_open())
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad()) {
-        error.m_strFile = path;
-        error.m_nLine = 0;
-        error.m_strReason = "ファイルを読めません";
+    std::vector<CResistor> values;
+    if (!ReadTextLines(text, fileName, StockSink(defaultTolerance, values), error))
         return false;
-    }
-    return ReadStockText(bytes, path, defaultTolerance, out, error);
+    return FinishStock(std::move(values), fileName, out, error);
+}
+
+bool ReadStockFile(const std::string& path, double defaultTolerance, CValueSet& out,
+                   CFileError& error)
+{
+    out.m_values.clear();
+    std::vector<CResistor> values;
+    if (!ReadTextLines(path, StockSink(defaultTolerance, values), error))
+        return false;
+    return FinishStock(std::move(values), path, out, error);
 }

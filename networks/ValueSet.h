@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textfile/FileError.h"
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -56,18 +58,13 @@ std::optional<double> ReadResistorText(std::string_view text);
 // The tolerance, in percent, of a stock value that names none: that of a common E24 part.
 constexpr double STOCK_DEFAULT_TOLERANCE = 5.0;
 
-struct CStockError {
-    std::string m_strFile;
-    int m_nLine = 0;       // 1-based; 0 when the file itself could not be read
-    std::string m_strReason;
-};
-
-// A stock list: UTF-8, one value a line, optionally followed by ", <tolerance>%"; '#'
+// A stock list: a text file as ReadTextLines reads it (UTF-8 or CP932, bounded), one value a line, optionally followed by ", <tolerance>%"; '#'
 // starts a comment; blank lines are skipped. Values without a tolerance of their own take
 // `defaultTolerance`. The result is ascending and distinct (a value listed twice keeps the
 // larger tolerance). A value must be positive and finite, a tolerance at least 0 and below
-// 100. On an error `out` is left empty and `error` names the line.
+// 100. On an error `out` is left empty and `error` names the line; a list without values
+// is an error of the file.
 bool ReadStockText(std::string_view text, std::string_view fileName, double defaultTolerance,
-                   CValueSet& out, CStockError& error);
+                   CValueSet& out, CFileError& error);
 bool ReadStockFile(const std::string& path, double defaultTolerance, CValueSet& out,
-                   CStockError& error);
+                   CFileError& error);

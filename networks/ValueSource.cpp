@@ -1,6 +1,6 @@
 #include "networks/ValueSource.h"
 
-bool LoadValueSet(const CValueSource& source, CValueSet& out, CStockError& error)
+bool LoadValueSet(const CValueSource& source, CValueSet& out, CFileError& error)
 {
     if (!source.m_strStockFile) {
         out = MakeSeriesSet(source.m_eSeries, source.m_range, source.m_exclusions, source.m_dTolerance);

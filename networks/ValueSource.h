@@ -18,4 +18,4 @@ struct CValueSource {
 };
 
 // False, with the stock list's problem in `error`, when the list cannot be read.
-bool LoadValueSet(const CValueSource& source, CValueSet& out, CStockError& error);
+bool LoadValueSet(const CValueSource& source, CValueSet& out, CFileError& error);

@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth imagemagick openbox desktop-file-utils xdotool
   dpkg-dev file lintian man-db bash-completion
+  python3 python3-jsonschema
 )
 
 missing=()

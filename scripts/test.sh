@@ -2,7 +2,8 @@
 # Installs what is missing, builds from scratch and runs every test: the normal build,
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks
 # once each, the Debian package (built, checked, installed and removed again), and
-# bounded fuzzing runs of the number reader and writer and of the stock-list reader.
+# bounded fuzzing runs of the number reader and writer, the stock-list reader and the
+# bom design reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,6 +20,7 @@ echo "== benchmarks (one short pass each)"
 for b in build-test/bench/bench_*; do
   if [ -f "$b" ] && [ -x "$b" ]; then "$b" --benchmark_min_time=0.01; fi
 done
+bash bench/batch_targets.sh build-test/cli/pairo-cli 3
 
 echo "== sanitizers"
 rm -rf build-asan
@@ -40,5 +42,8 @@ cp fuzz/corpus_valuetext/* "$corpus"/
 stock_corpus=$(mktemp -d)
 cp fuzz/corpus_stocklist/* "$stock_corpus"/
 ./build-fuzz/fuzz/fuzz_stocklist -max_total_time="${PAIRO_FUZZ_STOCK_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 "$stock_corpus"
+design_corpus=$(mktemp -d)
+cp fuzz/corpus_bomdesign/* "$design_corpus"/
+./build-fuzz/fuzz/fuzz_bomdesign -max_total_time="${PAIRO_FUZZ_DESIGN_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 "$design_corpus"
 
 echo "== all tests passed"

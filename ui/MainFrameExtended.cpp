@@ -19,12 +19,6 @@
 #include <QStyle>
 #include <QToolBar>
 
-namespace {
-
-const unsigned kExtendedTexts[] = {IDC_EXT_TOLERANCE, IDC_EXT_MIN, IDC_EXT_MAX, IDC_EXT_EXCLUDE, IDC_EXT_VREF};
-
-} // namespace
-
 bool CMainFrame::CreateExtendedBar()
 {
     if (!m_wndExtendedBar.Create(this, IDD_EXTENDED_BAR, CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, ID_VIEW_EXTENDED_BAR))

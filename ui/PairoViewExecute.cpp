@@ -40,7 +40,9 @@ void CPairoView::OnExecute()
         for (int i = 0; i < targetBox->GetCount(); ++i)
             history.push_back(targetBox->GetLBText(i));
         // An entry that already begins with the text stays where it is.
-        if (FindHistoryPrefix(history, text) == -1)
+        const std::size_t before = history.size();
+        AddToHistory(history, text);
+        if (history.size() != before)
             targetBox->InsertString(0, text);
     }
 

@@ -27,7 +27,7 @@ void CPairoView::RunExtendedSearch(const ExtendedInputs& bar)
         refusal = NoStockFileMessage();
     } else if (request.m_eError == EExtendedInputError::BadInput) {
         refusal = OutcomeMessage(CALC_CANNOT, doc->m_dTarget);
-    } else if (CStockError error; !LoadValueSet(ValueSourceOf(request), values, error)) {
+    } else if (CFileError error; !LoadValueSet(request.m_source, values, error)) {
         refusal = StockErrorMessage(error);
     }
     if (refusal) {

@@ -124,3 +124,12 @@ double ReadNumber(std::string_view text, std::size_t* consumed)
         return zero;   // subnormal results count as zero too
     return value;
 }
+
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    std::size_t used = 0;
+    const double value = ReadNumber(text, &used);
+    if (used == 0 || used != text.size())
+        return std::nullopt;
+    return value;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 // Reading target entries and numbers from text, and writing doubles as text,
@@ -16,6 +17,10 @@
 // zero that keeps the number's sign (as "-0" does). Texts of any length are read in
 // linear time and still rounded correctly.
 double ReadNumber(std::string_view text, std::size_t* consumed = nullptr);
+
+// A text that is one number of that grammar and nothing after it (not even a blank; a field
+// of a file is trimmed first); nothing otherwise. Overflow gives infinity, as above.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // A target entry: a number and one optional suffix letter (%, d/D for decibels,
 // k/K kilo, m/M mega). Never fails; a null text reads as the empty text.

@@ -50,6 +50,7 @@ TEST_F(BomCli, JsonListsTheChoiceAndTheCounts)
     EXPECT_EQ(r.err, "");
     const std::string expected =
         "{\n"
+        "  \"format_version\": 1,\n"
         "  \"targets\": [\n"
         "    {\"name\": \"PULLUP\", \"shape\": \"R1\", \"resistors\": [4700], \"value\": 4700, "
         "\"error_percent\": 0}\n"
@@ -134,12 +135,12 @@ TEST_F(BomCli, BadInputsExitTwoWithTheFileAndLine)
         {{"bom", good, "--stock", badStock}, badStock + ":2: "},
         {{"bom", (m_dir / "missing.csv").string()}, "missing.csv"},
         {{"bom"}, "no design file given"},
-        {{"bom", good, "--series", "E5"}, "unknown series E5"},
-        {{"bom", good, "--series", "E12", "--stock", badStock}, "exclude each other"},
-        {{"bom", good, "--resistors", "5"}, "--resistors must be 1 to 4"},
-        {{"bom", good, "--time-limit", "0"}, "time limit"},
-        {{"bom", good, "--min", "10k", "--max", "1k"}, "--min is above --max"},
-        {{"bom", good, "--format", "xml"}, "unknown format xml"},
+        {{"bom", good, "--series", "E5"}, "--series: unknown series: E5"},
+        {{"bom", good, "--series", "E12", "--stock", badStock}, "--stock: a stock list takes the place of --series"},
+        {{"bom", good, "--resistors", "5"}, "--resistors: not 1 to 4: 5"},
+        {{"bom", good, "--time-limit", "0"}, "--time-limit: not a positive number of seconds: 0"},
+        {{"bom", good, "--min", "10k", "--max", "1k"}, "--min: above --max"},
+        {{"bom", good, "--format", "xml"}, "--format: not text, csv or json: xml"},
         {{"bom", good, "--best", "3"}, "unknown option --best"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // Reading a design: the columns, the values as the window reads them, and the bad lines.
 #include "bom/BomDesign.h"
+#include "valuetext/ValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(BomDesign, ReadsTargetsByTheirColumns)
         "2,GAIN,inverting,-20,\n"
         "25,DIV,divider,50%\n";
     std::vector<CBomDesignTarget> targets;
-    CBomDesignError error;
+    CFileError error;
     ASSERT_TRUE(ReadBomDesignText(text, "d.csv", targets, error)) << error.m_strReason;
     ASSERT_EQ(targets.size(), 4u);
     EXPECT_EQ(targets[0].m_strName, "FB_3V3");
@@ -55,11 +56,11 @@ TEST(BomDesign, ABadLineIsNamedWithItsNumber)
         {header + good + ",divider,0.5,1,\n", 3},
         {header + good + "A,divider,0.25,1,\n", 3},
         {header + good + "\"B,divider,0.5,1,\n", 3},
-        {header + "\"A\nB\",divider,0.5,1,\n" + "C,divider,x,1,\n", 4},
+        {header + "A,divider,0.5,1,\"\n\"\n" + "C,divider,x,1,\n", 4},
     };
     for (const Case& c : cases) {
         std::vector<CBomDesignTarget> targets;
-        CBomDesignError error;
+        CFileError error;
         EXPECT_FALSE(ReadBomDesignText(c.text, "d.csv", targets, error)) << c.text;
         EXPECT_EQ(error.m_strFile, "d.csv");
         EXPECT_EQ(error.m_nLine, c.line) << c.text;
@@ -67,13 +68,60 @@ TEST(BomDesign, ABadLineIsNamedWithItsNumber)
     }
 }
 
+TEST(BomDesign, DecibelTargetsLoweredLimitsAndNamesWithControls)
+{
+    const std::string header = "name,pattern,target,limit\n";
+    std::vector<CBomDesignTarget> targets;
+    std::vector<CFileError> notes;
+    CFileError error;
+    ASSERT_TRUE(ReadBomDesignText(header + "G,noninverting,20dB,1\nD,divider,-6dB,25\nE,divider,-6d,1\n", "d.csv",
+                                  targets, error, &notes))
+        << error.m_strReason;
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_DOUBLE_EQ(targets[0].m_dTarget, 10.0);
+    EXPECT_DOUBLE_EQ(targets[1].m_dTarget, ParseTarget("-6d"));
+    EXPECT_EQ(targets[1].m_dTarget, targets[2].m_dTarget);
+    EXPECT_EQ(targets[1].m_dLimit, kBomMaxLimit);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(FileErrorText(notes[0]), "d.csv:3: the limit 25 is above 10; 10 is used");
+
+    const struct { std::string rows; int line; std::string shown; } bad[] = {
+        {"\"A\nB\",divider,0.5,1\n", 2, "d.csv:2: the name holds a line break or a control character: \"A\\nB\""},
+        {"A\x1B[2J,divider,0.5,1\n", 2, "d.csv:2: the name holds a line break or a control character: \"A\\x1B[2J\""},
+        {"A,divider,20dBm,1\n", 2, "d.csv:2: the target is not a value: \"20dBm\""},
+        {"A,resistance,1e999,1\n", 2, "d.csv:2: the target is not a value: \"1e999\""},
+        {"A,divider,8000dB,1\n", 2, "d.csv:2: the target is not a value: \"8000dB\""},
+        {"A,divider,0.5,1\n\xFF\xFE,divider,0.5,1\n", 3,
+         "d.csv:3: the text is neither UTF-8 nor CP932: \"\\xFF\\xFE,divider,0.5,1\""},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(ReadBomDesignText(header + c.rows, "d.csv", targets, error)) << c.shown;
+        EXPECT_EQ(error.m_nLine, c.line) << c.shown;
+        EXPECT_EQ(FileErrorText(error), c.shown);
+    }
+}
+
+TEST(BomDesign, ACp932DesignKeepsItsJapaneseNames)
+{
+    // 分圧 and ｹﾞｲﾝ as a Japanese spreadsheet saves them.
+    const std::string text = "name,pattern,target,limit\r\n\x95\xAA\x88\xB3,divider,0.5,1\r\n\xB9\xDE\xB2\xDD,inverting,10,1\r\n";
+    std::vector<CBomDesignTarget> targets;
+    CFileError error;
+    ASSERT_TRUE(ReadBomDesignText(text, "d.csv", targets, error)) << FileErrorText(error);
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].m_strName, "分圧");
+    EXPECT_EQ(targets[1].m_strName, "ｹﾞｲﾝ");
+}
+
 TEST(BomDesign, AFileThatCannotBeReadIsNamed)
 {
     std::vector<CBomDesignTarget> targets;
-    CBomDesignError error;
+    CFileError error;
     EXPECT_FALSE(ReadBomDesignFile("/nonexistent/design.csv", targets, error));
     EXPECT_EQ(error.m_strFile, "/nonexistent/design.csv");
     EXPECT_EQ(error.m_nLine, 0);
+    EXPECT_FALSE(ReadBomDesignFile("/dev/zero", targets, error));
+    EXPECT_EQ(error.m_nLine, 1);
 }
 
 }  // namespace

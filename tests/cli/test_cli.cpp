@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -80,7 +82,9 @@ TEST(Cli, UsageErrorsExitTwo)
         const CliResult r = RunPairoCli(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.err.rfind("pairo-cli: ", 0), 0u);
-        EXPECT_NE(r.err.find("usage: pairo-cli"), std::string::npos);
+        // One line naming the problem, then where to read more; not the whole help.
+        EXPECT_TRUE(r.err.ends_with("\nTry 'pairo-cli --help'.\n")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
     }
     const CliResult help = RunPairoCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);

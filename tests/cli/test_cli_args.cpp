@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -61,7 +63,8 @@ TEST(CliArgs, ExitStatusAndMessages)
             EXPECT_NE(r.err.find(c.errHas), std::string::npos) << shown << "\n" << r.err;
         }
         if (c.exitCode == 2) {
-            EXPECT_NE(r.err.find("usage: pairo-cli"), std::string::npos) << shown;
+            EXPECT_TRUE(r.err.ends_with("\nTry 'pairo-cli --help'.\n")) << shown << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << shown << r.err;
         }
     }
 }
@@ -89,7 +92,7 @@ TEST(CliArgs, HelpGivesTheExitStatuses)
     EXPECT_NE(help.out.find("exit status: 0 answers, 1 an outcome without answers"), std::string::npos);
     EXPECT_NE(help.out.find("2 a usage error or a stock list that cannot be read, 3 the answers"),
               std::string::npos);
-    EXPECT_NE(help.out.find("could not be\n  written or saved\n"), std::string::npos);
+    EXPECT_NE(help.out.find("could not be\n  written or saved;"), std::string::npos);
 }
 
 TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
@@ -108,6 +111,7 @@ TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
     ASSERT_EQ(json.exitCode, 0);
     const auto doc = textread::ReadJson(json.out);
     ASSERT_TRUE(doc) << json.out;
+    EXPECT_EQ(doc->Find("format_version")->number, 1.0);
     EXPECT_EQ(doc->Find("target")->number, 5000.0);
     EXPECT_EQ(doc->Find("pattern")->text, "series");
     EXPECT_EQ(doc->Find("series")->text, "E6");
@@ -116,8 +120,39 @@ TEST(CliArgs, BaseCsvAndJsonHoldTheAnswersOfTheTextExport)
         const auto& row = doc->Find("answers")->items[i];
         EXPECT_EQ(row.Find("R1")->text, (*rows)[i + 1][0]);
         EXPECT_EQ(row.Find("R2")->text, (*rows)[i + 1][1]);
+        ASSERT_EQ(row.Find("resistors")->items.size(), 2u);
+        EXPECT_EQ(row.Find("resistors")->items[0].text, (*rows)[i + 1][0]);
+        EXPECT_EQ(row.Find("resistors")->items[1].text, (*rows)[i + 1][1]);
         EXPECT_EQ(row.Find("value")->text, (*rows)[i + 1][2]);
         EXPECT_EQ(row.Find("error_percent")->text, (*rows)[i + 1][3]);
+    }
+}
+
+TEST(CliArgs, JsonWithoutAnswersIsStillADocumentWithTheOutcome)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* code;
+    } cases[] = {
+        {{"--pattern", "series", "4.7k"}, "single"},
+        {{"0"}, "cannot"},
+        {{"--pattern", "noninverting", "0.5"}, "gain_under_one"},
+        {{"--series", "E96", "--pattern", "divider", "2"}, "ratio_over_one"},
+        {{"--series", "E3", "--resistors", "1", "--limit", "0", "1.5k"}, "none"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--format", "json"});
+        const CliResult r = RunPairoCli(args);
+        EXPECT_EQ(r.exitCode, 1) << c.code;
+        const auto doc = textread::ReadJson(r.out);
+        ASSERT_TRUE(doc) << r.out;
+        EXPECT_EQ(doc->Find("format_version")->number, 1.0);
+        EXPECT_TRUE(doc->Find("answers")->items.empty());
+        ASSERT_NE(doc->Find("outcome"), nullptr) << r.out;
+        EXPECT_EQ(doc->Find("outcome")->Find("code")->text, c.code);
+        // The message is the one standard error shows.
+        EXPECT_EQ(doc->Find("outcome")->Find("message")->text + "\n", r.err);
     }
 }
 

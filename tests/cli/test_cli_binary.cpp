@@ -47,13 +47,16 @@ void CloseReader(int (&fds)[2])
 }
 
 // Runs the program with `args`; standard error always goes to a pipe that is read here.
-ProgramRun Spawn(const std::vector<std::string>& args, EStdout how)
+// Standard input reads `stdinPath` where one is given.
+ProgramRun Spawn(const std::vector<std::string>& args, EStdout how, const char* stdinPath = nullptr)
 {
     int errPipe[2];
     int outPipe[2] = {-1, -1};
     EXPECT_EQ(pipe(errPipe), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (stdinPath)
+        posix_spawn_file_actions_addopen(&actions, 0, stdinPath, O_RDONLY, 0);
     switch (how) {
     case EStdout::Pipe:
     case EStdout::BrokenPipe:
@@ -151,6 +154,101 @@ TEST(CliProgram, OutcomesWithoutAnswersKeepTheirStatusWhateverStandardOutputIs)
     EXPECT_EQ(help.status, 3);
     const ProgramRun usage = Spawn({"--limit", "5abc", "5k"}, EStdout::DevFull);
     EXPECT_EQ(usage.status, 2);
+}
+
+TEST(CliProgram, ADashReadsStandardInput)
+{
+    const std::string dir = ::testing::TempDir();
+    const auto write = [&dir](const std::string& name, const std::string& text) {
+        const std::string path = dir + "pairo_cli_stdin_" + name;
+        FILE* file = fopen(path.c_str(), "wb");
+        EXPECT_NE(file, nullptr);
+        fwrite(text.data(), 1, text.size(), file);
+        fclose(file);
+        return path;
+    };
+    const std::string stock = write("stock.txt", "1k\n2k2\n4k7\n");
+    const std::string targets = write("targets.txt", "3.2k\n5.7k\n");
+    const std::string design = write("design.csv", "name,pattern,target,limit,vref\nA,resistance,3.2k,1,\n");
+    const struct {
+        std::vector<std::string> dash, named;
+        std::string input;
+    } cases[] = {
+        {{"--stock", "-", "3.2k"}, {"--stock", stock, "3.2k"}, stock},
+        {{"--pattern", "series", "--batch", "-"}, {"--pattern", "series", "--batch", targets}, targets},
+        {{"--stock", stock, "--batch", "-"}, {"--stock", stock, "--batch", targets}, targets},
+        {{"bom", "-", "--stock", stock}, {"bom", design, "--stock", stock}, design},
+        {{"bom", design, "--keep", "-", "--series", "E6"}, {"bom", design, "--keep", stock, "--series", "E6"}, stock},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun dash = Spawn(c.dash, EStdout::Pipe, c.input.c_str());
+        const ProgramRun named = Spawn(c.named, EStdout::Pipe);
+        EXPECT_EQ(dash.status, 0) << c.dash[1] << dash.err;
+        EXPECT_NE(dash.out, "");
+        // bom's text tells the solver's time, which differs run to run.
+        const auto stable = [](const std::string& out) { return out.substr(0, out.find("proven optimal")); };
+        EXPECT_EQ(stable(dash.out), stable(named.out)) << c.dash[1];
+    }
+    // A bad line is named as standard input's.
+    const std::string bad = write("bad.txt", "1k\nlots\n");
+    const ProgramRun r = Spawn({"--stock", "-", "3.2k"}, EStdout::Pipe, bad.c_str());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("pairo-cli: standard input:2: ", 0), 0u) << r.err;
+}
+
+TEST(CliProgram, ABatchStopsAtAnInputWithoutLineEndsAndAtAFailedWrite)
+{
+    const ProgramRun endless = Spawn({"--batch", "-"}, EStdout::Pipe, "/dev/zero");
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_EQ(endless.err, "pairo-cli: standard input:1: longer than 4096 bytes; the rest is not read\n");
+
+    const std::string targets = ::testing::TempDir() + "pairo_cli_batch_targets.txt";
+    FILE* file = fopen(targets.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    fputs("5k\n20k\n", file);
+    fclose(file);
+    for (const char* format : {"text", "csv", "json"}) {
+        const ProgramRun full = Spawn({"-f", format, "--pattern", "series", "--batch", targets}, EStdout::DevFull);
+        EXPECT_EQ(full.status, 3) << format;
+        EXPECT_EQ(full.err, "pairo-cli: cannot write the answers: No space left on device\n") << format;
+    }
+}
+
+TEST(CliProgram, ABatchWritesEachTargetsAnswersBeforeTheNextLineArrives)
+{
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string path = PAIRO_CLI_PATH, pattern = "--pattern", series = "series", batch = "--batch", dash = "-";
+    char* argv[] = {path.data(), pattern.data(), series.data(), batch.data(), dash.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+
+    // The first target's block comes while standard input is still open.
+    ASSERT_EQ(write(in[1], "5k\n", 3), 3);
+    std::string seen;
+    char buffer[4096];
+    while (seen.find("\n\n") == std::string::npos) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(seen.rfind("== 5k ==\n", 0), 0u) << seen;
+    close(in[1]);
+    ReadAll(out[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(CliExtended, ExitStatusAndMessages)
         {{"--pattern", "divider", "--resistors", "1", "50%"}, 2, "--resistors: a divider or a gain needs 2 to 4: 1"},
         // Stock lists that cannot be used: the file and the line, and no usage text.
         {{"--stock", badStock, "10k"}, 2, "pairo-cli: " + badStock + ":3: "},
-        {{"--stock", missing, "10k"}, 2, "pairo-cli: cannot read " + missing + ": "},
+        {{"--stock", missing, "10k"}, 2, "pairo-cli: " + missing + ": cannot be read: no such file"},
         // Outcomes without answers: the base messages where the condition is the same.
         {{"--series", "E96", "--pattern", "noninverting", "0.5"}, 1,
          "非反転増幅回路ではゲイン１未満は不可能です\n計算条件を見直してください\n目標値： 0.500 \n"},
@@ -125,7 +125,7 @@ TEST_F(CliExtended, ExitStatusAndMessages)
         }
         const bool usage = c.exitCode == 2 && c.errHas.find("stock.txt") == std::string::npos &&
                            c.errHas.find(".txt") == std::string::npos;
-        EXPECT_EQ(r.err.find("usage: pairo-cli") != std::string::npos, usage) << Shown(c.args);
+        EXPECT_EQ(r.err.ends_with("\nTry 'pairo-cli --help'.\n"), usage) << Shown(c.args);
     }
 }
 

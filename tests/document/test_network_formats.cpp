@@ -106,11 +106,10 @@ TEST(NetworkFormats, JsonParsesWithTheInputsAndRoundTripsEveryDouble)
     inputs.query.m_dVref = 1.25;
     inputs.query.m_dErrLimit = 0.1 + 0.2;
     inputs.query.m_bWorstCase = true;
-    inputs.source = "C:\\parts \"drawer\".txt";
-    inputs.stock = true;
-    inputs.range.m_dMin = 100.0;
-    inputs.exclusions = {4700.0, 1.0 / 3.0};
-    inputs.tolerance = 0.5;
+    inputs.source.m_strStockFile = "C:\\parts \"drawer\".txt";
+    inputs.source.m_range.m_dMin = 100.0;
+    inputs.source.m_exclusions = {4700.0, 1.0 / 3.0};
+    inputs.source.m_dTolerance = 0.5;
     std::string text;
     WriteNetworkJson(inputs, answers, [&text](std::string_view part) { text.append(part); });
     const auto doc = textread::ReadJson(text);
@@ -119,7 +118,7 @@ TEST(NetworkFormats, JsonParsesWithTheInputsAndRoundTripsEveryDouble)
     EXPECT_EQ(doc->Find("target")->number, 3.3);
     EXPECT_EQ(doc->Find("vref")->number, 1.25);
     EXPECT_TRUE(SameBits(doc->Find("limit")->number, 0.1 + 0.2));
-    EXPECT_EQ(doc->Find("stock")->text, inputs.source);
+    EXPECT_EQ(doc->Find("stock")->text, *inputs.source.m_strStockFile);
     EXPECT_EQ(doc->Find("series"), nullptr);
     EXPECT_EQ(doc->Find("min")->number, 100.0);
     EXPECT_EQ(doc->Find("max")->kind, textread::JsonValue::Kind::Null);
@@ -147,7 +146,7 @@ TEST(NetworkFormats, JsonParsesWithTheInputsAndRoundTripsEveryDouble)
 TEST(NetworkFormats, JsonWithoutAnswersIsAnEmptyList)
 {
     NetworkRunInputs inputs;
-    inputs.source = "E24";
+    inputs.source.m_eSeries = ESeries::E24;
     std::string text;
     WriteNetworkJson(inputs, {}, [&text](std::string_view part) { text.append(part); });
     const auto doc = textread::ReadJson(text);

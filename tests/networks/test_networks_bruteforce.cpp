@@ -154,7 +154,7 @@ TEST(NetworksBruteForce, TiesAndStockLists)
         ExpectSame(e12, q, "resistance ties");
     }
     CValueSet stock;
-    CStockError error;
+    CFileError error;
     ASSERT_TRUE(ReadStockText("1k, 1%\n2k2\n4k7, 0.1%\n10k\n12k\n33k, 2%\n47k\n100k\n1M\n150\n",
                               "stock", 5.0, stock, error));
     CDraw draw;

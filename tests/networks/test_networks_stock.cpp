@@ -38,7 +38,7 @@ TEST(NetworksStock, CommentsBlankLinesAndTolerances)
         "100, 10%\n"
         "R47";
     CValueSet set;
-    CStockError error;
+    CFileError error;
     ASSERT_TRUE(ReadStockText(text, "drawer.txt", 5.0, set, error)) << error.m_strReason;
     const struct { double ohms, tolerance; } expected[] = {
         {0.47, 5.0}, {2.2, 0.5}, {100.0, 10.0}, {4700.0, 1.0}, {1.5e6, 2.0}};
@@ -65,13 +65,42 @@ TEST(NetworksStock, BadLinesAreNamed)
     };
     for (const auto& c : cases) {
         CValueSet set;
-        CStockError error;
+        CFileError error;
         EXPECT_FALSE(ReadStockText(c.text, "parts.txt", 5.0, set, error)) << c.text;
         EXPECT_EQ(error.m_strFile, "parts.txt");
         EXPECT_EQ(error.m_nLine, c.line) << c.text;
         EXPECT_FALSE(error.m_strReason.empty());
         EXPECT_TRUE(set.m_values.empty());
     }
+}
+
+TEST(NetworksStock, ABadLineKeepsItsTextAndAListWithoutValuesIsAnError)
+{
+    using namespace std::string_literals;
+    const struct { std::string text; int line; std::string shown; } cases[] = {
+        {"1k\n4k7\0\n"s, 2, "parts.txt:2: not a resistor value: \"4k7\\x00\""},
+        {"\x1B]0;pwned\x07\n", 1, "parts.txt:1: not a resistor value: \"\\x1B]0;pwned\\x07\""},
+        {"1k, 5%x  # note\n", 1, "parts.txt:1: not a tolerance in percent: \"1k, 5%x\""},
+        {"", 0, "parts.txt: the stock list holds no values"},
+        {"# only a comment\n\n  \n", 0, "parts.txt: the stock list holds no values"},
+    };
+    for (const auto& c : cases) {
+        CValueSet set;
+        CFileError error;
+        EXPECT_FALSE(ReadStockText(c.text, "parts.txt", 5.0, set, error)) << c.shown;
+        EXPECT_EQ(error.m_nLine, c.line) << c.shown;
+        EXPECT_EQ(FileErrorText(error), c.shown);
+    }
+}
+
+TEST(NetworksStock, FilesWithoutEndAreRefusedAtALine)
+{
+    CValueSet set;
+    CFileError error;
+    EXPECT_FALSE(ReadStockFile("/dev/zero", 5.0, set, error));
+    EXPECT_EQ(error.m_strFile, "/dev/zero");
+    EXPECT_EQ(error.m_nLine, 1);
+    EXPECT_TRUE(set.m_values.empty());
 }
 
 TEST(NetworksStock, Files)
@@ -82,7 +111,7 @@ TEST(NetworksStock, Files)
         out << "10k\n22k, 1%\n4k7x\n";
     }
     CValueSet set;
-    CStockError error;
+    CFileError error;
     EXPECT_FALSE(ReadStockFile(path, 5.0, set, error));
     EXPECT_EQ(error.m_strFile, path);
     EXPECT_EQ(error.m_nLine, 3);

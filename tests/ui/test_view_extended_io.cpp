@@ -6,6 +6,7 @@
 #include "document/NetworkCsv.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/SaveAs.h"
+#include "settings/SettingsKeys.h"
 #include "test_files.h"
 
 #include <QFileDialog>
@@ -171,7 +172,7 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
     EXPECT_EQ(ExtCombo(frame, IDC_EXT_SERIES)->currentText(), QString("在庫リスト"));
     EXPECT_EQ(frame.GetExtendedInputs().strStockFile, ToUtf8(path));
 
-    ExpectMessageBox("在庫リストの 5 行目を読めません\nファイル： " + ToUtf8(path));
+    ExpectMessageBox("在庫リストの 5 行目を読めません： 「ten k」\nファイル： " + ToUtf8(path));
     Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
     EXPECT_EQ(View(frame).GetItemCount(), 0);
     EXPECT_TRUE(Doc(frame).GetExtendedRows().empty());
@@ -190,4 +191,19 @@ TEST_F(UiTest, AStockListIsChosenInTheFileDialogAndABadLineStopsTheSearch)
     ExpectMessageBox("在庫リストを読めません\nファイル： " + ToUtf8(path));
     Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
     EXPECT_EQ(View(frame).GetItemCount(), 0);
+}
+
+TEST_F(UiTest, AStoredStockListWithoutEndIsRefusedAtItsFirstLine)
+{
+    m_profile.WriteProfileInt("Extended", "Visible", 1);
+    m_profile.WriteProfileInt("Extended", "Series", kExtSeriesStock);
+    m_profile.WriteProfileString("Extended", "StockFile", "/dev/zero");
+    StartApp(&m_profile);
+    CMainFrame& frame = Frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetMainWindow()));
+    EXPECT_EQ(frame.GetExtendedInputs().strStockFile, "/dev/zero");
+    ExpectMessageBox("在庫リストの 1 行目を読めません\nファイル： /dev/zero");
+    Calculate(frame, {kSeries, "14.7k", IDC_E24, "1.0"});
+    EXPECT_EQ(View(frame).GetItemCount(), 0);
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "終了");
 }

@@ -1,16 +1,10 @@
 #include "ui/logic/CopyText.h"
 
+#include "valuetext/PlainText.h"
+
 #include <string_view>
 
 namespace {
-
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string_view WithoutSortMark(std::string_view caption)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/CombinationCalc.h"
 #include "settings/SettingsKeys.h"
+#include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <cmath>
@@ -9,24 +10,14 @@
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 // A plain number filling the whole text but for an optional unit letter at its end.
-std::optional<double> ReadWholeNumber(std::string_view text, std::string_view units)
+std::optional<double> ReadNumberWithUnit(std::string_view text, std::string_view units)
 {
     text = Trim(text);
     if (!text.empty() && units.find(text.back()) != std::string_view::npos)
         text = Trim(text.substr(0, text.size() - 1));
-    std::size_t used = 0;
-    const double value = ReadNumber(text, &used);
-    if (text.empty() || used != text.size() || !std::isfinite(value))
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
@@ -62,10 +53,9 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     };
 
     if (const std::optional<ESeries> series = SeriesOfPosition(bar.nSeries, baseSeries)) {
-        request.m_eSeries = *series;
+        request.m_source.m_eSeries = *series;
     } else {
-        request.m_bStock = true;
-        request.m_strStockFile = bar.strStockFile;
+        request.m_source.m_strStockFile = bar.strStockFile;
         if (Trim(bar.strStockFile).empty()) {
             request.m_eError = EExtendedInputError::NoStockFile;
             return request;
@@ -73,28 +63,28 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     }
 
     if (!Trim(bar.strTolerance).empty()) {
-        const std::optional<double> tolerance = ReadWholeNumber(bar.strTolerance, "%");
+        const std::optional<double> tolerance = ReadNumberWithUnit(bar.strTolerance, "%");
         if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
             return bad();
-        request.m_dTolerance = *tolerance;
+        request.m_source.m_dTolerance = *tolerance;
     }
-    request.m_bTolerance = request.m_dTolerance >= 0.0 || bar.bWorstCase;
+    request.m_bTolerance = request.m_source.m_dTolerance >= 0.0 || bar.bWorstCase;
 
     if (!Trim(bar.strMin).empty()) {
         // 0 is no lower bound, as on the command line.
-        const std::optional<double> zero = ReadWholeNumber(bar.strMin, "");
+        const std::optional<double> zero = ReadWholeNumber(Trim(bar.strMin));
         const std::optional<double> min = zero && *zero == 0.0 ? zero : ReadResistorText(bar.strMin);
         if (!min || !(*min >= 0.0))
             return bad();
-        request.m_range.m_dMin = *min;
+        request.m_source.m_range.m_dMin = *min;
     }
     if (!Trim(bar.strMax).empty()) {
         const std::optional<double> max = ReadResistorText(bar.strMax);
         if (!max || !(*max > 0.0))
             return bad();
-        request.m_range.m_dMax = *max;
+        request.m_source.m_range.m_dMax = *max;
     }
-    if (request.m_range.m_dMin > request.m_range.m_dMax)
+    if (request.m_source.m_range.m_dMin > request.m_source.m_range.m_dMax)
         return bad();
 
     std::string_view rest = bar.strExclude;
@@ -107,7 +97,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
         const std::optional<double> value = ReadResistorText(piece);
         if (!value)
             return bad();
-        request.m_exclusions.push_back(*value);
+        request.m_source.m_exclusions.push_back(*value);
     }
 
     CNetworkQuery& query = request.m_query;
@@ -118,24 +108,12 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_bWorstCase = bar.bWorstCase;
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
     if (calcType == CALC_TYPE_NONINVERTING && !Trim(bar.strVref).empty()) {
-        const std::optional<double> vref = ReadWholeNumber(bar.strVref, "Vv");
+        const std::optional<double> vref = ReadNumberWithUnit(bar.strVref, "Vv");
         if (!vref || !(*vref > 0.0))
             return bad();
         query.m_dVref = *vref;
     }
     return request;
-}
-
-CValueSource ValueSourceOf(const CExtendedRequest& request)
-{
-    CValueSource source;
-    source.m_eSeries = request.m_eSeries;
-    if (request.m_bStock)
-        source.m_strStockFile = request.m_strStockFile;
-    source.m_range = request.m_range;
-    source.m_exclusions = request.m_exclusions;
-    source.m_dTolerance = request.m_dTolerance;
-    return source;
 }
 
 ETargetKind TargetKindOfPattern(int calcType)
@@ -168,11 +146,15 @@ long ExtendedOutcomeCode(int netOutcome)
     }
 }
 
-std::string StockErrorMessage(const CStockError& error)
+std::string StockErrorMessage(const CFileError& error)
 {
-    if (error.m_nLine > 0)
-        return FormatText("在庫リストの %d 行目を読めません\nファイル： %s", {error.m_nLine, error.m_strFile});
-    return FormatText("在庫リストを読めません\nファイル： %s", {error.m_strFile});
+    const std::string file = EscapeText(error.m_strFile);
+    if (error.m_nLine <= 0)
+        return FormatText("在庫リストを読めません\nファイル： %s", {file});
+    if (error.m_strText.empty())
+        return FormatText("在庫リストの %d 行目を読めません\nファイル： %s", {error.m_nLine, file});
+    return FormatText("在庫リストの %d 行目を読めません： 「%s」\nファイル： %s",
+                      {error.m_nLine, EscapeText(error.m_strText, kQuotedLineBytes), file});
 }
 
 std::string NoStockFileMessage()

@@ -28,12 +28,7 @@ enum class EExtendedInputError {
 struct CExtendedRequest {
     EExtendedInputError m_eError = EExtendedInputError::None;
     CNetworkQuery m_query;
-    ESeries m_eSeries = ESeries::E24;  // when no stock list is used
-    bool m_bStock = false;
-    std::string m_strStockFile;
-    CValueRange m_range;
-    std::vector<double> m_exclusions;
-    double m_dTolerance = -1.0;  // percent for every part; negative: the series' or list's own
+    CValueSource m_source;       // the values, as the command line also holds them
     bool m_bTolerance = false;   // the table shows the worst case (a tolerance or the filter)
 };
 
@@ -45,9 +40,6 @@ struct CExtendedRequest {
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
 
-// Where the request's values come from, for LoadValueSet.
-CValueSource ValueSourceOf(const CExtendedRequest& request);
-
 // The extended target of a base pattern (直列 and 並列 are both a resistance), and the
 // shapes it searches: every shape, or with `patternOnly` the pattern's own chain.
 ETargetKind TargetKindOfPattern(int calcType);
@@ -56,7 +48,8 @@ EShapes ShapesOfPattern(int calcType, bool patternOnly);
 // The base result code whose message fits an outcome of the extended search.
 long ExtendedOutcomeCode(int netOutcome);
 
-// "在庫リストを読めません" with the file, and the line when one is at fault.
-std::string StockErrorMessage(const CStockError& error);
+// "在庫リストを読めません" with the file, and the line with its text (escaped, as every
+// message quotes a file) when one is at fault.
+std::string StockErrorMessage(const CFileError& error);
 // The message for 在庫リスト without a file.
 std::string NoStockFileMessage();

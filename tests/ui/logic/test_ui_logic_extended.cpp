@@ -77,13 +77,13 @@ TEST(ExtendedRules, TheBarsTextsBecomeTheQuery)
     });
     const CExtendedRequest r = ReadExtendedRequest(bar, CALC_TYPE_SERIES, 1002, 4700.0, 0.5);
     EXPECT_EQ(r.m_eError, EExtendedInputError::None);
-    EXPECT_EQ(r.m_eSeries, ESeries::E96);
-    EXPECT_FALSE(r.m_bStock);
-    EXPECT_EQ(r.m_dTolerance, 1.0);
+    EXPECT_EQ(r.m_source.m_eSeries, ESeries::E96);
+    EXPECT_FALSE(r.m_source.m_strStockFile);
+    EXPECT_EQ(r.m_source.m_dTolerance, 1.0);
     EXPECT_TRUE(r.m_bTolerance);
-    EXPECT_EQ(r.m_range.m_dMin, 100.0);
-    EXPECT_EQ(r.m_range.m_dMax, 1e6);
-    EXPECT_EQ(r.m_exclusions, (std::vector<double>{4700.0, 2.2, 1.5e6}));
+    EXPECT_EQ(r.m_source.m_range.m_dMin, 100.0);
+    EXPECT_EQ(r.m_source.m_range.m_dMax, 1e6);
+    EXPECT_EQ(r.m_source.m_exclusions, (std::vector<double>{4700.0, 2.2, 1.5e6}));
     EXPECT_EQ(r.m_query.m_eKind, ETargetKind::Resistance);
     EXPECT_EQ(r.m_query.m_eShapes, EShapes::SeriesOnly);
     EXPECT_EQ(r.m_query.m_nMaxResistors, 3);
@@ -107,9 +107,9 @@ TEST(ExtendedRules, TheBarsTextsBecomeTheQuery)
                           Kind{4, 1004, ETargetKind::Divider, ESeries::E24}}) {
         const CExtendedRequest base = ReadExtendedRequest(ExtendedInputs(), k.calcType, k.baseSeries, 2.0, 1.0);
         EXPECT_EQ(base.m_query.m_eKind, k.kind) << k.calcType;
-        EXPECT_EQ(base.m_eSeries, k.series) << k.calcType;
+        EXPECT_EQ(base.m_source.m_eSeries, k.series) << k.calcType;
         EXPECT_FALSE(base.m_bTolerance);
-        EXPECT_LT(base.m_dTolerance, 0.0);
+        EXPECT_LT(base.m_source.m_dTolerance, 0.0);
     }
     const CExtendedRequest regulator =
         ReadExtendedRequest(With([](auto& b) { b.strVref = "1.25V"; }), CALC_TYPE_NONINVERTING, 1004, 3.3, 1.0);
@@ -156,9 +156,11 @@ TEST(ExtendedRules, OutcomesWithoutAnswersTakeTheBaseMessages)
     EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_ONE), CALC_RI_ZERO);
     EXPECT_EQ(ExtendedOutcomeCode(NET_RATIO_OVER_ONE), CALC_RATIO_OVER_ONE);
     EXPECT_EQ(ExtendedOutcomeCode(77), CALC_CANNOT);
-    EXPECT_EQ(StockErrorMessage({"/tmp/在庫.txt", 3, "not a value"}),
+    EXPECT_EQ(StockErrorMessage({"/tmp/在庫.txt", 3, "not a value", ""}),
               "在庫リストの 3 行目を読めません\nファイル： /tmp/在庫.txt");
-    EXPECT_EQ(StockErrorMessage({"/tmp/none.txt", 0, "cannot open"}), "在庫リストを読めません\nファイル： /tmp/none.txt");
+    EXPECT_EQ(StockErrorMessage({"/tmp/none.txt", 0, "cannot open", ""}), "在庫リストを読めません\nファイル： /tmp/none.txt");
+    EXPECT_EQ(StockErrorMessage({"/tmp/a\x1B.txt", 2, "not a resistor value", std::string("4k7\0\x07", 5)}),
+              "在庫リストの 2 行目を読めません： 「4k7\\x00\\x07」\nファイル： /tmp/a\\x1B.txt");
 }
 
 TEST(ExtendedTable, ColumnsCaptionsAndCells)

@@ -1,7 +1,6 @@
-#include "cli/HelperProgram.h"
+#include "cli/ProgramRun.h"
 
 #include "cli/CliOutput.h"
-#include "cli/PairoCli.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +24,24 @@ int WriteAndFlush(std::FILE* stream, std::string_view bytes)
 
 }  // namespace
 
+CliStreams StandardStreams()
+{
+    return {[](std::string_view bytes) { return WriteAndFlush(stdout, bytes); },
+            [](std::string_view bytes) { return WriteAndFlush(stderr, bytes); }};
+}
+
+int FinishRun(CliResult& result)
+{
+    // A streamed run whose write failed has told so already.
+    const bool failed = result.exitCode == CLI_EXIT_CANNOT_WRITE;
+    if (const int error = failed ? 0 : WriteAndFlush(stdout, result.out); error != 0) {
+        result.err += CannotWriteMessage(std::strerror(error));
+        result.exitCode = CLI_EXIT_CANNOT_WRITE;
+    }
+    WriteAndFlush(stderr, result.err);  // nowhere left to tell of a failure here
+    return result.exitCode;
+}
+
 std::string HelperProgram(std::string_view name)
 {
     std::error_code error;
@@ -32,14 +49,4 @@ std::string HelperProgram(std::string_view name)
     if (error)
         return std::string(name);
     return (self.parent_path() / PAIRO_HELPER_DIR / name).lexically_normal().string();
-}
-
-int FinishRun(CliResult& result)
-{
-    if (const int error = WriteAndFlush(stdout, result.out); error != 0) {
-        result.err += CannotWriteMessage(std::strerror(error));
-        result.exitCode = 3;
-    }
-    WriteAndFlush(stderr, result.err);  // nowhere left to tell of a failure here
-    return result.exitCode;
 }
