@@ -3,6 +3,7 @@
 #include "networks/DecimalParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -12,6 +13,16 @@ namespace {
 // values in another order than the shape's formula, which moves the value by a few units
 // of the last place at most.
 constexpr double kWindowMargin = 1e-12;
+
+// The three of four indices but the one at `skip`, in their order.
+std::array<int, 3> OtherThree(const int* s, int skip)
+{
+    std::array<int, 3> t{};
+    for (int p = 0, m = 0; p < 4; ++p)
+        if (p != skip)
+            t[static_cast<std::size_t>(m++)] = s[p];
+    return t;
+}
 
 } // namespace
 
@@ -100,10 +111,7 @@ bool CCollector::IsPaddedResistance(const int* s, int n, double bound) const
     if (n < 4)
         return false;
     for (int left = 0; left < 4; ++left) {
-        int t[3], m = 0;
-        for (int p = 0; p < 4; ++p)
-            if (p != left)
-                t[m++] = s[p];
+        const std::array<int, 3> t = OtherThree(s, left);
         if (Reaches(NET_SHAPE_S3, {t[0], t[1], t[2]}, bound) || Reaches(NET_SHAPE_P3, {t[0], t[1], t[2]}, bound))
             return true;
         // Each of the three alone beside the other two, which stay ascending.
@@ -128,10 +136,7 @@ bool CCollector::IsPaddedRatio(const int* s, int n, double bound) const
         return false;
     // One leg of a single resistor, the other of two of the remaining three.
     for (int p = 0; p < 4; ++p) {
-        int t[3], m = 0;
-        for (int x = 0; x < 4; ++x)
-            if (x != p)
-                t[m++] = s[x];
+        const std::array<int, 3> t = OtherThree(s, p);
         for (int left = 0; left < 3; ++left) {
             const int b = t[left == 0 ? 1 : 0], c = t[left == 2 ? 1 : 2];
             for (const int leg : {NET_LEG_SERIES, NET_LEG_PARALLEL}) {
