@@ -3,7 +3,7 @@
 #include "document/AnswerExport.h"
 #include "engine/CombinationCalc.h"
 #include "platform/Cp932.h"
-#include "platform/Language.h"
+#include "resources/Translations.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "settings/SortColumn.h"
@@ -69,5 +69,5 @@ void CPairoDoc::Serialize(CArchive& ar)
         ar.WriteString(Utf8ToCp932(text));
     });
     if (!written)
-        AfxMessageBox(AfxTranslate("データがありません"), MB_OK);
+        AfxMessageBox(TranslateText("データがありません"), MB_OK);
 }
