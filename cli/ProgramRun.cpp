@@ -1,6 +1,7 @@
 #include "cli/ProgramRun.h"
 
 #include "cli/CliOutput.h"
+#include "ui/logic/LanguageOption.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -49,4 +50,16 @@ std::string HelperProgram(std::string_view name)
     if (error)
         return std::string(name);
     return (self.parent_path() / PAIRO_HELPER_DIR / name).lexically_normal().string();
+}
+
+int RunInLanguage(std::vector<std::string>& args, CliResult (*run)(const std::vector<std::string>&))
+{
+    if (const std::string error = ApplyLanguageOption(args); !error.empty()) {
+        CliResult refused;
+        refused.exitCode = CLI_EXIT_USAGE;
+        refused.err = "pairo-cli: " + error;
+        return FinishRun(refused);
+    }
+    CliResult result = run(args);
+    return FinishRun(result);
 }

@@ -3,6 +3,7 @@
 #include "resources/TranslationTable.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -21,10 +22,11 @@ const CTranslationTable* FindTable(std::string_view code)
 }
 
 // Which of a text's forms speaks of `n` things: the first without a number and for one, the
-// second for any other number (the rule of English and of the languages counted alike).
-std::size_t FormFor(int n, std::size_t forms)
+// second for any other number (the rule of English and of the languages counted alike). A
+// text without that form has no translation for the number, as with Qt's translators.
+std::size_t FormFor(int n)
 {
-    return std::min<std::size_t>(n < 0 || n == 1 ? 0 : 1, forms - 1);
+    return n < 0 || n == 1 ? 0 : 1;
 }
 
 } // namespace
@@ -64,8 +66,10 @@ std::optional<std::string_view> FindTranslation(std::string_view code, std::stri
                                        [](const CTranslatedText& t, std::string_view s) { return t.source < s; });
     if (text == table->texts.end() || text->source != source)
         return std::nullopt;
-    const std::string_view form = text->forms[FormFor(n, text->forms.size())];
-    return form.empty() ? std::nullopt : std::optional(form);
+    const std::size_t form = FormFor(n);
+    if (form >= text->forms.size() || text->forms[form].empty())
+        return std::nullopt;
+    return text->forms[form];
 }
 
 std::string TranslateText(std::string_view source)
