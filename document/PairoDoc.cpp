@@ -3,9 +3,9 @@
 #include "document/AnswerExport.h"
 #include "engine/CombinationCalc.h"
 #include "platform/Cp932.h"
-#include "resources/Translations.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "resources/Translations.h"
 #include "settings/SortColumn.h"
 
 CPairoDoc::CPairoDoc(IProfile& profile) : m_profile(profile)

@@ -3,8 +3,8 @@
 
 #include "document/NetworkCsv.h"
 #include "engine/CombinationCalc.h"
-#include "resources/Translations.h"
 #include "platform/MessageBox.h"
+#include "resources/Translations.h"
 
 bool CPairoDoc::GetSaveFileType(std::string& filterName, std::string& filterExt) const
 {

@@ -1,8 +1,8 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
-#include "resources/Translations.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
