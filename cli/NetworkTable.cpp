@@ -1,5 +1,7 @@
 #include "cli/NetworkTable.h"
 
+#include "cli/TextTable.h"
+
 #include "valuetext/ValueText.h"
 
 #include <algorithm>
@@ -14,14 +16,6 @@ std::string Eng(const char* format, double value)
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;
-}
-
-// Terminal columns of a UTF-8 text: one per character (the table's texts hold no wide ones).
-std::size_t Columns(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
 }
 
 }  // namespace
@@ -51,22 +45,8 @@ std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
         rows.push_back(std::move(row));
     }
 
-    std::vector<std::size_t> width(head.size(), 0);
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            width[c] = std::max(width[c], Columns(row[c]));
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(width[c] - Columns(row[c]), ' ');
-            if (c > 0)
-                line += "  ";
-            line += c == 0 ? row[c] + pad : pad + row[c];  // the shape left, numbers right
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + "\n";
-    }
-    return out;
+    // The shape on the left, the numbers on the right.
+    std::vector<bool> right(head.size(), true);
+    right[0] = false;
+    return AlignedTable(rows, right);
 }

@@ -3,9 +3,9 @@
 #include "document/AnswerExport.h"
 #include "engine/CombinationCalc.h"
 #include "platform/Cp932.h"
-#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "resources/Translations.h"
 #include "settings/SortColumn.h"
 
 CPairoDoc::CPairoDoc(IProfile& profile) : m_profile(profile)
@@ -69,5 +69,5 @@ void CPairoDoc::Serialize(CArchive& ar)
         ar.WriteString(Utf8ToCp932(text));
     });
     if (!written)
-        AfxMessageBox(AfxTranslate("データがありません"), MB_OK);
+        AfxMessageBox(TranslateText("データがありません"), MB_OK);
 }

@@ -3,14 +3,14 @@
 
 #include "document/NetworkCsv.h"
 #include "engine/CombinationCalc.h"
-#include "platform/Language.h"
 #include "platform/MessageBox.h"
+#include "resources/Translations.h"
 
 bool CPairoDoc::GetSaveFileType(std::string& filterName, std::string& filterExt) const
 {
     if (!m_bExtended)
         return false;
-    filterName = AfxTranslate("CSV ファイル (*.csv)");
+    filterName = TranslateText("CSV ファイル (*.csv)");
     filterExt = ".csv";
     return true;
 }
@@ -59,7 +59,7 @@ void CPairoDoc::SetExtendedOrder(std::vector<int> order)
 void CPairoDoc::SerializeExtended(CArchive& ar)
 {
     if (m_extRows.empty()) {
-        AfxMessageBox(AfxTranslate("データがありません"), MB_OK);
+        AfxMessageBox(TranslateText("データがありません"), MB_OK);
         return;
     }
     // UTF-8 with its byte-order mark, so that spreadsheets open it as UTF-8.

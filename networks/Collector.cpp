@@ -3,6 +3,7 @@
 #include "networks/DecimalParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -15,6 +16,16 @@ constexpr double kWindowMargin = 1e-12;
 
 // The stop flag of a search that nobody holds.
 const std::atomic<bool> kNeverStopped{false};
+
+// The three of four indices but the one at `skip`, in their order.
+std::array<int, 3> OtherThree(const int* s, int skip)
+{
+    std::array<int, 3> t{};
+    for (int p = 0, m = 0; p < 4; ++p)
+        if (p != skip)
+            t[static_cast<std::size_t>(m++)] = s[p];
+    return t;
+}
 
 } // namespace
 
@@ -112,10 +123,7 @@ bool CCollector::IsPaddedResistance(const int* s, int n, double bound) const
     if (n < 4)
         return false;
     for (int left = 0; left < 4; ++left) {
-        int t[3], m = 0;
-        for (int p = 0; p < 4; ++p)
-            if (p != left)
-                t[m++] = s[p];
+        const std::array<int, 3> t = OtherThree(s, left);
         if (Reaches(NET_SHAPE_S3, {t[0], t[1], t[2]}, bound) || Reaches(NET_SHAPE_P3, {t[0], t[1], t[2]}, bound))
             return true;
         // Each of the three alone beside the other two, which stay ascending.
@@ -140,10 +148,7 @@ bool CCollector::IsPaddedRatio(const int* s, int n, double bound) const
         return false;
     // One leg of a single resistor, the other of two of the remaining three.
     for (int p = 0; p < 4; ++p) {
-        int t[3], m = 0;
-        for (int x = 0; x < 4; ++x)
-            if (x != p)
-                t[m++] = s[x];
+        const std::array<int, 3> t = OtherThree(s, p);
         for (int left = 0; left < 3; ++left) {
             const int b = t[left == 0 ? 1 : 0], c = t[left == 2 ? 1 : 2];
             for (const int leg : {NET_LEG_SERIES, NET_LEG_PARALLEL}) {

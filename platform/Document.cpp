@@ -1,9 +1,9 @@
 #include "platform/Document.h"
 
-#include <QFileInfo>
-#include <QString>
-
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 CView::~CView()
 {
@@ -74,8 +74,11 @@ bool CDocument::OnNewDocument()
 bool CDocument::OnOpenDocument(const std::string& path)
 {
     // Asked of the file system rather than by opening: a FIFO would wait for a writer.
-    const QFileInfo file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (path.empty() || !file.exists() || file.isDir() || !file.isReadable())
+    // No Qt here: the terminal program links the document without it.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (path.empty() || error || !std::filesystem::exists(status) || std::filesystem::is_directory(status)
+        || ::access(path.c_str(), R_OK) != 0)
         return false;
     SetPathName(path);
     return true;

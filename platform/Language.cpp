@@ -1,12 +1,10 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,7 +15,6 @@ const QString kTranslationDir = QStringLiteral(":/i18n");
 constexpr const char* kContext = "Pairo";
 
 struct CLanguageState {
-    std::string m_strCode{kSourceLanguage};
     std::unique_ptr<QTranslator> m_pProgram;  // null in the source language
     std::unique_ptr<QTranslator> m_pQt;       // Qt's own dialogs, when installed
 };
@@ -45,21 +42,15 @@ std::unique_ptr<QTranslator> LoadQtTranslation(const std::string& code)
 
 } // namespace
 
-std::vector<std::string> AvailableLanguages()
+// The translation files live in this library's Qt resources, which a static library
+// registers only when asked (at global scope, where the macro's name is declared).
+static void RegisterTranslationFiles()
 {
-    std::vector<std::string> codes{std::string(kSourceLanguage)};
-    const QStringList files = QDir(kTranslationDir).entryList({"pairo_*.qm"}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        codes.push_back(file.mid(6, file.size() - 6 - 3).toStdString());
-    return codes;
-}
-
-bool IsAvailableLanguage(std::string_view code)
-{
-    for (const std::string& available : AvailableLanguages())
-        if (available == code)
-            return true;
-    return false;
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pairo_translations);
+        return true;
+    }();
+    (void)registered;
 }
 
 std::vector<std::string> SystemUiLanguages()
@@ -70,25 +61,6 @@ std::vector<std::string> SystemUiLanguages()
     return languages;
 }
 
-std::optional<std::string> TakeLanguageOption(std::vector<std::string>& arguments)
-{
-    constexpr std::string_view kOption = "--lang";
-    std::optional<std::string> code;
-    for (std::size_t i = 0; i < arguments.size();) {
-        const std::string& arg = arguments[i];
-        if (arg == kOption) {
-            code = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
-            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
-                            arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
-        } else if (arg.starts_with(kOption) && arg[kOption.size()] == '=') {
-            code = arg.substr(kOption.size() + 1);
-            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
-        } else
-            ++i;
-    }
-    return code;
-}
-
 bool SetLanguage(std::string_view code)
 {
     if (!IsAvailableLanguage(code))
@@ -96,25 +68,21 @@ bool SetLanguage(std::string_view code)
     CLanguageState& state = State();
     std::unique_ptr<QTranslator> program;
     if (code != kSourceLanguage) {
+        RegisterTranslationFiles();
         program = std::make_unique<QTranslator>();
         if (!program->load(ProgramFile(code)))
             return false;
     }
     state.m_pProgram = std::move(program);
-    state.m_strCode = std::string(code);
+    SetTextLanguage(code);
     if (QCoreApplication::instance() != nullptr) {
         if (state.m_pQt != nullptr)
             QCoreApplication::removeTranslator(state.m_pQt.get());
-        state.m_pQt = LoadQtTranslation(state.m_strCode);
+        state.m_pQt = LoadQtTranslation(CurrentLanguage());
         if (state.m_pQt != nullptr)
             QCoreApplication::installTranslator(state.m_pQt.get());
     }
     return true;
-}
-
-const std::string& CurrentLanguage()
-{
-    return State().m_strCode;
 }
 
 std::string AfxTranslate(std::string_view source)

@@ -1,35 +1,37 @@
 #pragma once
 
+#include "resources/Translations.h"
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The language of the interface. The program's texts are written in Japanese, its source
-// language; every other language is a translation of them, built from resources/translations/
-// pairo_<code>.ts into the program as a Qt translation file. A language is named by its code
-// ("ja", "en").
-
-inline constexpr std::string_view kSourceLanguage = "ja";
-
-// The source language first, then every language the program carries a translation for.
-std::vector<std::string> AvailableLanguages();
-bool IsAvailableLanguage(std::string_view code);
+// The language of the interface: the languages and the current one come from
+// resources/Translations.h; here the window's texts are translated through Qt, from the same
+// pairo_<code>.ts files built into the program as Qt translation files.
 
 // The system's user-interface languages, the preferred one first, as Qt names them
 // ("ja-JP", "en-US"; "C" for the C and POSIX locales).
 std::vector<std::string> SystemUiLanguages();
+
+// The same without Qt, read from the environment as Qt reads it on Unix: the colon-separated
+// list of LANGUAGE, else the first of LC_ALL, LC_MESSAGES and LANG that is set, as written
+// there ("ja_JP.UTF-8", "POSIX"); "C" where none is set.
+std::vector<std::string> EnvironmentUiLanguages(const std::function<const char*(const char*)>& getEnv);
+std::vector<std::string> EnvironmentUiLanguages();
 
 // Takes "--lang CODE" or "--lang=CODE" out of a command line's arguments and returns the
 // code (the last one given); empty text for a "--lang" with nothing after it, no value
 // without the option.
 std::optional<std::string> TakeLanguageOption(std::vector<std::string>& arguments);
 
-// Switches the texts to `code`: the program's own and those of Qt's dialogs (when an
-// application object exists, and Qt's translation for the language is installed). False,
-// and nothing changed, for a language the program does not carry.
+// Switches the texts to `code`: the program's own (the current language of
+// resources/Translations.h with them) and those of Qt's dialogs (when an application object
+// exists, and Qt's translation for the language is installed). False, and nothing changed,
+// for a language the program does not carry.
 bool SetLanguage(std::string_view code);
-const std::string& CurrentLanguage();
 
 // The current language's text for a source text; the source text itself in the source
 // language, and where a translation is missing. Texts are UTF-8.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -269,5 +270,31 @@ TEST(CliProgram, OutcomeMessagesFollowTheLanguage)
         const ProgramRun run = Spawn(c.args, EStdout::Pipe);
         EXPECT_EQ(run.status, c.status) << c.args[1];
         EXPECT_EQ(run.err, c.err) << c.args[1];
+    }
+}
+
+// Without --lang the environment's language decides, read as Qt would read it.
+TEST(CliProgram, OutcomeMessagesFollowTheEnvironment)
+{
+    struct Case {
+        const char* language;  // LANGUAGE
+        const char* lang;      // LANG
+        const char* err;
+    };
+    const Case cases[] = {
+        {"", "en_US.UTF-8", "One resistor is enough\nTarget: 4.700kΩ\n"},
+        {"", "C", "抵抗１本で可能です\n目標値： 4.700kΩ\n"},
+        {"", "ja_JP.UTF-8", "抵抗１本で可能です\n目標値： 4.700kΩ\n"},
+        {"en_GB:ja", "ja_JP.UTF-8", "One resistor is enough\nTarget: 4.700kΩ\n"},
+        {"", "fr_FR.UTF-8", "One resistor is enough\nTarget: 4.700kΩ\n"},
+    };
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        setenv("LANGUAGE", c.language, 1);
+        setenv("LANG", c.lang, 1);
+        const ProgramRun run = Spawn({"--pattern", "series", "4.7k"}, EStdout::Pipe);
+        EXPECT_EQ(run.status, 1) << c.lang;
+        EXPECT_EQ(run.err, c.err) << c.language << " " << c.lang;
     }
 }

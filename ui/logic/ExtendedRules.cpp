@@ -1,8 +1,8 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
-#include "platform/Language.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 #include "settings/SettingsKeys.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
@@ -191,15 +191,15 @@ std::string StockErrorMessage(const CFileError& error)
 {
     const std::string file = EscapeText(error.m_strFile);
     if (error.m_nLine <= 0)
-        return FormatText(AfxTranslate("在庫リストを読めません\nファイル： %s"), {file});
+        return FormatText(TranslateText("在庫リストを読めません\nファイル： %s"), {file});
     if (error.m_strText.empty())
-        return FormatText(AfxTranslate("在庫リストの %d 行目を読めません\nファイル： %s"), {error.m_nLine, file});
-    return FormatText(AfxTranslate("在庫リストの %d 行目を読めません： 「%s」\nファイル： %s"),
+        return FormatText(TranslateText("在庫リストの %d 行目を読めません\nファイル： %s"), {error.m_nLine, file});
+    return FormatText(TranslateText("在庫リストの %d 行目を読めません： 「%s」\nファイル： %s"),
                       {error.m_nLine, QuotedLineText(error), file});
 }
 
 std::string NoStockFileMessage()
 {
-    return AfxTranslate("在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください");
+    return TranslateText("在庫リストが選ばれていません\n「在庫リスト...」でファイルを選んでください");
 }
 

@@ -1,6 +1,6 @@
 #include "ui/logic/ExtendedTable.h"
 
-#include "platform/Language.h"
+#include "resources/Translations.h"
 
 #include "valuetext/ValueText.h"
 
@@ -44,13 +44,13 @@ std::vector<std::string> ExtendedCaptions(const std::vector<CExtColumn>& columns
     std::vector<std::string> captions;
     for (const CExtColumn& column : columns) {
         switch (column.m_eKind) {
-        case EExtColumn::Shape: captions.push_back(AfxTranslate("構成")); break;
+        case EExtColumn::Shape: captions.push_back(TranslateText("構成")); break;
         case EExtColumn::Resistor: captions.push_back(FormatText("R%d", {column.m_nIndex + 1})); break;
-        case EExtColumn::Value: captions.push_back(AfxTranslate("計算結果")); break;
-        case EExtColumn::Error: captions.push_back(AfxTranslate("誤差")); break;
-        case EExtColumn::Min: captions.push_back(AfxTranslate("最小")); break;
-        case EExtColumn::Max: captions.push_back(AfxTranslate("最大")); break;
-        case EExtColumn::WorstError: captions.push_back(AfxTranslate("最悪誤差")); break;
+        case EExtColumn::Value: captions.push_back(TranslateText("計算結果")); break;
+        case EExtColumn::Error: captions.push_back(TranslateText("誤差")); break;
+        case EExtColumn::Min: captions.push_back(TranslateText("最小")); break;
+        case EExtColumn::Max: captions.push_back(TranslateText("最大")); break;
+        case EExtColumn::WorstError: captions.push_back(TranslateText("最悪誤差")); break;
         }
     }
     if (sortColumn >= 0 && sortColumn < static_cast<int>(captions.size())) {

@@ -10,7 +10,7 @@ std::string ApplyLanguageOption(std::vector<std::string>& arguments,
     const std::vector<std::string> available = AvailableLanguages();
     if (asked.has_value() && !IsAvailableLanguage(*asked))
         return LanguageUsageError();
-    SetLanguage(ChooseLanguage(asked.value_or(""), "", systemLanguages, available));
+    SetTextLanguage(ChooseLanguage(asked.value_or(""), "", systemLanguages, available));
     return {};
 }
 
@@ -24,5 +24,5 @@ std::string LanguageUsageError()
 
 std::string ApplyLanguageOption(std::vector<std::string>& arguments)
 {
-    return ApplyLanguageOption(arguments, SystemUiLanguages());
+    return ApplyLanguageOption(arguments, EnvironmentUiLanguages());
 }
