@@ -42,7 +42,6 @@ private:
     const CNetworkQuery& m_query;
     double m_dTarget;
     double m_dSearchTarget;
-    double m_dVref;
     bool m_bDecadeCopies;   // ratio and gain: one answer per set of power-of-ten copies
     // For each value the index of the value ten times as large and a tenth as large, -1
     // where the set has none.

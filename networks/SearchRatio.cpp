@@ -2,6 +2,7 @@
 // combination from a list sorted once), in ascending order, is completed in each leg list
 // by the other legs that put the ratio or gain within the window; the ratio or gain
 // increases with the other leg and decreases as Ri grows.
+#include "networks/CircuitPruning.h"
 #include "networks/PairList.h"
 #include "networks/Searches.h"
 
@@ -15,16 +16,29 @@ struct CLegList {
     std::vector<CPair> m_pairs;   // for a single resistor m_nFirst == m_nSecond
 };
 
+// The circuit's part of the ratio or gain: a divider's load across Ro, a regulator's
+// adjust current (Iadj / Vref, on the gain's scale).
+struct CLegCircuit {
+    double m_dLoad = 0.0;
+    double m_dIadjPerVref = 0.0;
+    const CLegPruning* m_pPruning = nullptr;
+};
+
 template <ETargetKind K>
-inline double Ratio(double ri, double ro)
+inline double Ratio(double ri, double ro, const CLegCircuit& m)
 {
-    if constexpr (K == ETargetKind::Divider) return ro / (ro + ri);
+    if constexpr (K == ETargetKind::Divider) {
+        if (m.m_dLoad > 0.0)
+            ro = (ro * m.m_dLoad) / (ro + m.m_dLoad);
+        return ro / (ro + ri);
+    }
     if constexpr (K == ETargetKind::Inverting) return ro / ri;
-    return (ro + ri) / ri;
+    return (ro + ri) / ri + m.m_dIadjPerVref * ro;
 }
 
 template <ETargetKind K>
-void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollector& collector)
+void SearchLegs(const CLegList& first, const CLegList& other, int shape, const CLegCircuit& m,
+                CCollector& collector)
 {
     const std::vector<CPair>& b = other.m_pairs;
     if (b.empty())
@@ -36,16 +50,29 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
     auto k = b.end();
     for (const CPair& a : first.m_pairs) {
         const double ri = a.m_dValue;
-        if (Ratio<K>(ri, b.back().m_dValue) < collector.Low())
+        if (Ratio<K>(ri, b.back().m_dValue, m) < collector.Low())
             break;
         if (k == b.end()) {
             k = std::partition_point(b.begin(), b.end(), [&](const CPair& p) {
-                return Ratio<K>(ri, p.m_dValue) < collector.Low();
+                return Ratio<K>(ri, p.m_dValue, m) < collector.Low();
             });
         }
-        while (k != b.end() && Ratio<K>(ri, k->m_dValue) < collector.Low())
+        while (k != b.end() && Ratio<K>(ri, k->m_dValue, m) < collector.Low())
             ++k;
-        for (auto c = k; c != b.end() && Ratio<K>(ri, c->m_dValue) <= collector.High(); ++c) {
+        double low = collector.Low(), high = collector.High();
+        auto from = k;
+        if (m.m_pPruning) {
+            if (!m.m_pPruning->NarrowForFirst(first.m_nLeg, a, low, high))
+                continue;
+            if (low > collector.Low())
+                from = std::partition_point(k, b.end(), [&](const CPair& p) { return Ratio<K>(ri, p.m_dValue, m) < low; });
+        }
+        for (auto c = from; c != b.end(); ++c) {
+            const double ratio = Ratio<K>(ri, c->m_dValue, m);
+            if (ratio > high)
+                break;
+            if (m.m_pPruning && !m.m_pPruning->OtherAllows(other.m_nLeg, *c, ratio))
+                continue;
             int index[4];
             int n = 0;
             index[n++] = static_cast<int>(a.m_nFirst);
@@ -60,13 +87,19 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, CCollec
 }
 
 template <ETargetKind K>
-void SearchKind(const CLegList* lists, int count, const CNetworkQuery& query, CCollector& collector)
+void SearchKind(const CLegList* lists, int count, const CLegList* fixed, const CNetworkQuery& query,
+                const CLegCircuit& m, CCollector& collector)
 {
-    for (int x = 0; x < count; ++x) {
-        for (int y = 0; y < count; ++y) {
-            const int shape = LegShape(query.m_eKind, lists[x].m_nLeg, lists[y].m_nLeg);
+    const EFixedLeg fixedLeg = query.m_circuit.m_eFixedLeg;
+    const int firstCount = fixedLeg == EFixedLeg::Ri ? 1 : count;
+    const int otherCount = fixedLeg == EFixedLeg::Other ? 1 : count;
+    for (int x = 0; x < firstCount; ++x) {
+        const CLegList& first = fixedLeg == EFixedLeg::Ri ? *fixed : lists[x];
+        for (int y = 0; y < otherCount; ++y) {
+            const CLegList& other = fixedLeg == EFixedLeg::Other ? *fixed : lists[y];
+            const int shape = LegShape(query.m_eKind, first.m_nLeg, other.m_nLeg);
             if (ShapeResistors(shape) <= query.m_nMaxResistors)
-                SearchLegs<K>(lists[x], lists[y], shape, collector);
+                SearchLegs<K>(first, other, shape, m, collector);
         }
     }
 }
@@ -86,9 +119,21 @@ void SearchRatio(const CValueSet& values, const CNetworkQuery& query, CCollector
         lists[2].m_pairs = MakePairList(values, true);
         count = 3;
     }
+    // A fixed leg is its one resistor, which the value set holds.
+    CLegList fixed;
+    const CCircuit& circuit = query.m_circuit;
+    for (std::uint32_t i = 0; i < values.m_values.size(); ++i)
+        if (circuit.m_eFixedLeg != EFixedLeg::None && values.m_values[i].m_dOhms == circuit.m_dFixedLegOhms)
+            fixed.m_pairs.push_back({values.m_values[i].m_dOhms, i, i});
+    const CLegPruning pruning(values, query);
+    CLegCircuit m;
+    m.m_dLoad = query.m_eKind == ETargetKind::Divider ? circuit.m_dLoad : 0.0;
+    if (query.m_eKind == ETargetKind::NonInverting && query.m_dVref > 0.0)
+        m.m_dIadjPerVref = circuit.m_dIadj / query.m_dVref;
+    m.m_pPruning = pruning.Active() ? &pruning : nullptr;
     switch (query.m_eKind) {
-    case ETargetKind::Divider: SearchKind<ETargetKind::Divider>(lists, count, query, collector); break;
-    case ETargetKind::Inverting: SearchKind<ETargetKind::Inverting>(lists, count, query, collector); break;
-    default: SearchKind<ETargetKind::NonInverting>(lists, count, query, collector); break;
+    case ETargetKind::Divider: SearchKind<ETargetKind::Divider>(lists, count, &fixed, query, m, collector); break;
+    case ETargetKind::Inverting: SearchKind<ETargetKind::Inverting>(lists, count, &fixed, query, m, collector); break;
+    default: SearchKind<ETargetKind::NonInverting>(lists, count, &fixed, query, m, collector); break;
     }
 }

@@ -1,6 +1,8 @@
 // Tries every combination of resistors in each shape's one order.
 #include "BruteForce.h"
 
+#include "networks/CircuitMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -59,7 +61,6 @@ bool Wanted(const CNetworkQuery& query, int shape)
 std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CNetworkQuery& query)
 {
     const ETargetKind kind = query.m_eKind;
-    const double vref = kind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
     const int n = static_cast<int>(values.m_values.size());
     std::vector<CNetworkAnswer> found;
     // A resistance's best N are the first N in the order, kept in a heap whose top is the
@@ -99,7 +100,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 r[k] = values.m_values[index[k]].m_dOhms;
             const bool bPairsInOrder = !order.m_bPairs || index[0] < index[2]
                                     || (index[0] == index[2] && index[1] <= index[3]);
-            const double value = NetworkValue(kind, shape, r, vref);
+            const double value = CircuitValue(query, shape, r);
             const double error = NetworkError(kind, value, query.m_dTarget);
             if (bPairsInOrder && std::fabs(error) <= query.m_dErrLimit) {
                 CNetworkAnswer a;
@@ -111,9 +112,10 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 }
                 a.m_dValue = value;
                 a.m_dError = error;
+                FillCircuit(query, a);
                 if (query.m_bWorstCase)
-                    FillWorstCase(kind, query.m_dTarget, vref, a);
-                if (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                    FillWorstCase(query, query.m_dTarget, a);
+                if (CircuitAllows(query, a) && (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit))
                     keep(a);
             }
             int k = count - 1;
@@ -125,7 +127,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
             reset(k + 1);
         }
     }
-    if (kind != ETargetKind::Resistance && !query.m_bKeepDecadeCopies) {
+    if (MergesDecadeCopies(query)) {
         std::map<std::array<long long, 9>, CNetworkAnswer> kept;
         for (const CNetworkAnswer& a : found) {
             auto [it, bNew] = kept.emplace(DecadeClass(a), a);
@@ -140,6 +142,6 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
     if (query.m_nBest > 0 && found.size() > static_cast<std::size_t>(query.m_nBest))
         found.resize(static_cast<std::size_t>(query.m_nBest));
     for (CNetworkAnswer& a : found)
-        FillWorstCase(kind, query.m_dTarget, vref, a);
+        FillWorstCase(query, query.m_dTarget, a);
     return found;
 }
