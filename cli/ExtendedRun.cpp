@@ -26,6 +26,7 @@ CNetworkQuery QueryOf(const CliOptions& o)
     q.m_nBest = e.best;
     q.m_dPreferredTotal = e.total;
     q.m_bWorstCase = e.worstCase;
+    q.m_circuit = e.circuit;
     return q;
 }
 
@@ -78,7 +79,7 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
         return;
     }
     if (o.format == ECliFormat::Csv) {
-        WriteNetworkCsv(answers, sink);
+        WriteNetworkCsv(answers, sink, false, NetworkColumnsOf(query));
     } else if (o.format == ECliFormat::Json) {
         WriteNetworkJson(runInputs(), answers, sink);
     } else {
