@@ -133,6 +133,30 @@ TEST(CliCircuit, EveryAnswerAsOhmsLawGivesItFromItsPrintedResistors)
     }
 }
 
+TEST(CliCircuit, JsonCarriesTheInputsAndTheCsvsNumbers)
+{
+    const std::vector<std::string> args{"--series", "E96", "--pattern", "divider", "--vin", "12", "--load", "100k",
+                                        "--current", "100u:", "--power-max", "50m", "--resistors", "4", "3.3"};
+    std::vector<std::string> csvArgs = args, jsonArgs = args;
+    csvArgs.insert(csvArgs.begin(), {"-f", "csv"});
+    jsonArgs.insert(jsonArgs.begin(), {"-f", "json"});
+    const auto rows = textread::ReadCsv(RunPairoCli(csvArgs).out);
+    const auto doc = textread::ReadJson(RunPairoCli(jsonArgs).out);
+    ASSERT_TRUE(rows && doc);
+    EXPECT_EQ(doc->Find("vin")->number, 12.0);
+    EXPECT_EQ(doc->Find("load")->number, 100000.0);
+    EXPECT_EQ(doc->Find("current_min")->number, 0.0001);
+    EXPECT_EQ(doc->Find("current_max"), nullptr);   // no upper end given
+    EXPECT_EQ(doc->Find("power_max")->number, 0.05);
+    const auto& answers = doc->Find("answers")->items;
+    ASSERT_EQ(answers.size() + 1, rows->size());
+    ASSERT_FALSE(answers.empty());
+    const char* fields[] = {"vout", "vout_min", "vout_max", "current", "max_power"};
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(answers[i].Find(fields[k])->text, (*rows)[i + 1][10 + k]) << fields[k];
+}
+
 TEST(CliCircuit, ResistanceNetworksHoldEveryFixedValue)
 {
     const CliResult r = RunPairoCli({"--format", "csv", "--series", "E24", "--resistors", "3", "--fix", "1k",
