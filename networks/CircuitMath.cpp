@@ -153,8 +153,7 @@ bool IsCircuitValid(const CNetworkQuery& q)
         return false;
     if (!(c.m_dCurrentMin >= 0.0 && c.m_dCurrentMin <= c.m_dCurrentMax) || !(c.m_dPowerMax > 0.0))
         return false;
-    const bool bLimits = c.m_dCurrentMin > 0.0 || std::isfinite(c.m_dCurrentMax) || std::isfinite(c.m_dPowerMax);
-    if (bLimits && !HasCurrent(q))
+    if (HasCurrentOrPowerLimits(c) && !HasCurrent(q))
         return false;
     if (c.m_eFixedLeg != EFixedLeg::None
         && (bResistance || !std::isfinite(c.m_dFixedLegOhms) || !(c.m_dFixedLegOhms > 0.0)))
@@ -234,6 +233,16 @@ bool CircuitAllows(const CNetworkQuery& q, const CNetworkAnswer& a)
     if (!HasCurrent(q))
         return true;
     return a.m_dCurrent >= c.m_dCurrentMin && a.m_dCurrent <= c.m_dCurrentMax && a.m_dMaxPower <= c.m_dPowerMax;
+}
+
+bool HasCurrentOrPowerLimits(const CCircuit& c)
+{
+    return c.m_dCurrentMin > 0.0 || std::isfinite(c.m_dCurrentMax) || std::isfinite(c.m_dPowerMax);
+}
+
+bool HasCircuitLimits(const CNetworkQuery& q)
+{
+    return HasCurrentOrPowerLimits(q.m_circuit) || HasFixedParts(q);
 }
 
 bool MergesDecadeCopies(const CNetworkQuery& q)

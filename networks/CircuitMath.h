@@ -29,6 +29,10 @@ void FillCircuit(const CNetworkQuery& query, CNetworkAnswer& answer);
 // The current range, the power limit and the fixed parts, for an answer FillCircuit filled.
 bool CircuitAllows(const CNetworkQuery& query, const CNetworkAnswer& answer);
 
+// A current range or a power limit.
+bool HasCurrentOrPowerLimits(const CCircuit& circuit);
+// A current range, a power limit or a fixed part: what an answer must be checked against.
+bool HasCircuitLimits(const CNetworkQuery& query);
 // Ratio and gain answers that differ by a power of ten are one, unless a leg is fixed.
 bool MergesDecadeCopies(const CNetworkQuery& query);
 // The values with the fixed parts added where the set lacks them, each with the tolerance

@@ -24,7 +24,7 @@ CLegPruning::CLegPruning(const CValueSet& values, const CNetworkQuery& q)
     m_dCurrentMin = c.m_dCurrentMin * (1.0 - kSlack);
     m_dCurrentMax = c.m_dCurrentMax * (1.0 + kSlack);
     m_dPowerMax = c.m_dPowerMax * (1.0 + kSlack);
-    m_bActive = c.m_dCurrentMin > 0.0 || std::isfinite(c.m_dCurrentMax) || std::isfinite(c.m_dPowerMax);
+    m_bActive = HasCurrentOrPowerLimits(c);
 }
 
 double CLegPruning::WorstShare(int leg, const CPair& pair) const
@@ -36,6 +36,19 @@ double CLegPruning::WorstShare(int leg, const CPair& pair) const
     case NET_LEG_PARALLEL: return 1.0 / std::min(a, b);
     default: return 1.0 / a;
     }
+}
+
+// A divider's current Vin·(1 − x) / Ri falls as Ri grows, a feedback string's Vref / Ri too.
+double CLegPruning::FirstLegMin(double high) const
+{
+    const double volts = m_bDivider ? m_dVolts * (1.0 - high) : m_dVolts;
+    return std::max(0.0, volts / m_dCurrentMax * (1.0 - kSlack));
+}
+
+double CLegPruning::FirstLegMax(double low) const
+{
+    const double volts = m_bDivider ? m_dVolts * (1.0 - low) : m_dVolts;
+    return volts / m_dCurrentMin * (1.0 + kSlack);
 }
 
 bool CLegPruning::NarrowForFirst(int leg, const CPair& ri, double& low, double& high) const

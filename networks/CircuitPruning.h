@@ -11,6 +11,11 @@ public:
     CLegPruning(const CValueSet& values, const CNetworkQuery& query);
 
     bool Active() const { return m_bActive; }
+    // The Ri legs the current range allows, given the window [low, high] of the search: Ri
+    // at least FirstLegMin(high) and at most FirstLegMax(low). The window only narrows as
+    // the search goes, so both bounds stay valid.
+    double FirstLegMin(double high) const;
+    double FirstLegMax(double low) const;
     // Narrows [low, high] (the search's ratio or gain) to what an Ri leg (`leg` NET_LEG_*)
     // leaves; false when nothing is left.
     bool NarrowForFirst(int leg, const CPair& ri, double& low, double& high) const;

@@ -23,6 +23,7 @@ CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, doub
     , m_dTarget(target)
     , m_dSearchTarget(searchTarget)
     , m_bDecadeCopies(MergesDecadeCopies(query))
+    , m_bLimits(HasCircuitLimits(query))
     , m_dBound(query.m_dErrLimit)
     , m_nPruneAt(std::max<std::size_t>(256, 4 * static_cast<std::size_t>(query.m_nBest)))
 {
@@ -70,9 +71,11 @@ bool CCollector::Evaluate(int shape, const int* index, double bound, CNetworkAns
     a.m_dError = NetworkError(m_query.m_eKind, a.m_dValue, m_dTarget);
     if (!(std::fabs(a.m_dError) <= bound))
         return false;
-    FillCircuit(m_query, a);
-    if (!CircuitAllows(m_query, a))
-        return false;
+    if (m_bLimits) {
+        FillCircuit(m_query, a);
+        if (!CircuitAllows(m_query, a))
+            return false;
+    }
     if (m_query.m_bWorstCase) {
         FillWorstCase(m_query, m_dTarget, a);
         if (!(a.m_dWorstError <= m_query.m_dErrLimit))
@@ -146,6 +149,8 @@ void CCollector::Finish(std::vector<CNetworkAnswer>& answers)
     for (CCandidate& c : m_candidates) {
         if (!c.m_bCorners)
             FillWorstCase(m_query, m_dTarget, c.m_answer);
+        if (!m_bLimits)
+            FillCircuit(m_query, c.m_answer);
         answers.push_back(c.m_answer);
     }
     m_candidates.clear();

@@ -24,19 +24,22 @@ struct CLegCircuit {
     const CLegPruning* m_pPruning = nullptr;
 };
 
-template <ETargetKind K>
+// kCircuit: whether a load, an adjust current or limits take part; the plain search
+// compiles without them.
+template <ETargetKind K, bool kCircuit>
 inline double Ratio(double ri, double ro, const CLegCircuit& m)
 {
     if constexpr (K == ETargetKind::Divider) {
-        if (m.m_dLoad > 0.0)
+        if (kCircuit && m.m_dLoad > 0.0)
             ro = (ro * m.m_dLoad) / (ro + m.m_dLoad);
         return ro / (ro + ri);
     }
     if constexpr (K == ETargetKind::Inverting) return ro / ri;
-    return (ro + ri) / ri + m.m_dIadjPerVref * ro;
+    if constexpr (kCircuit) return (ro + ri) / ri + m.m_dIadjPerVref * ro;
+    return (ro + ri) / ri;
 }
 
-template <ETargetKind K>
+template <ETargetKind K, bool kCircuit>
 void SearchLegs(const CLegList& first, const CLegList& other, int shape, const CLegCircuit& m,
                 CCollector& collector)
 {
@@ -48,30 +51,38 @@ void SearchLegs(const CLegList& first, const CLegList& other, int shape, const C
     // The first other leg within the window only moves up as Ri grows (and as the bound
     // shrinks): found by binary search once, then by stepping on.
     auto k = b.end();
-    for (const CPair& a : first.m_pairs) {
+    auto begin = first.m_pairs.begin();
+    if (kCircuit && m.m_pPruning) {
+        const double riMin = m.m_pPruning->FirstLegMin(collector.High());
+        begin = std::partition_point(begin, first.m_pairs.end(), [riMin](const CPair& p) { return p.m_dValue < riMin; });
+    }
+    for (auto at = begin; at != first.m_pairs.end(); ++at) {
+        const CPair& a = *at;
         const double ri = a.m_dValue;
-        if (Ratio<K>(ri, b.back().m_dValue, m) < collector.Low())
+        if (Ratio<K, kCircuit>(ri, b.back().m_dValue, m) < collector.Low())
+            break;
+        if (kCircuit && m.m_pPruning && ri > m.m_pPruning->FirstLegMax(collector.Low()))
             break;
         if (k == b.end()) {
             k = std::partition_point(b.begin(), b.end(), [&](const CPair& p) {
-                return Ratio<K>(ri, p.m_dValue, m) < collector.Low();
+                return Ratio<K, kCircuit>(ri, p.m_dValue, m) < collector.Low();
             });
         }
-        while (k != b.end() && Ratio<K>(ri, k->m_dValue, m) < collector.Low())
+        while (k != b.end() && Ratio<K, kCircuit>(ri, k->m_dValue, m) < collector.Low())
             ++k;
         double low = collector.Low(), high = collector.High();
         auto from = k;
-        if (m.m_pPruning) {
+        if (kCircuit && m.m_pPruning) {
             if (!m.m_pPruning->NarrowForFirst(first.m_nLeg, a, low, high))
                 continue;
             if (low > collector.Low())
-                from = std::partition_point(k, b.end(), [&](const CPair& p) { return Ratio<K>(ri, p.m_dValue, m) < low; });
+                from = std::partition_point(k, b.end(), [&](const CPair& p) { return Ratio<K, kCircuit>(ri, p.m_dValue, m) < low; });
         }
         for (auto c = from; c != b.end(); ++c) {
-            const double ratio = Ratio<K>(ri, c->m_dValue, m);
+            const double ratio = Ratio<K, kCircuit>(ri, c->m_dValue, m);
             if (ratio > high)
                 break;
-            if (m.m_pPruning && !m.m_pPruning->OtherAllows(other.m_nLeg, *c, ratio))
+            if (kCircuit && m.m_pPruning && !m.m_pPruning->OtherAllows(other.m_nLeg, *c, ratio))
                 continue;
             int index[4];
             int n = 0;
@@ -98,8 +109,12 @@ void SearchKind(const CLegList* lists, int count, const CLegList* fixed, const C
         for (int y = 0; y < otherCount; ++y) {
             const CLegList& other = fixedLeg == EFixedLeg::Other ? *fixed : lists[y];
             const int shape = LegShape(query.m_eKind, first.m_nLeg, other.m_nLeg);
-            if (ShapeResistors(shape) <= query.m_nMaxResistors)
-                SearchLegs<K>(first, other, shape, m, collector);
+            if (ShapeResistors(shape) > query.m_nMaxResistors)
+                continue;
+            if (m.m_dLoad > 0.0 || m.m_dIadjPerVref != 0.0 || m.m_pPruning)
+                SearchLegs<K, true>(first, other, shape, m, collector);
+            else
+                SearchLegs<K, false>(first, other, shape, m, collector);
         }
     }
 }
