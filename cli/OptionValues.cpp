@@ -46,6 +46,14 @@ std::optional<double> ReadQuantity(std::string_view text, char unit)
     return std::nullopt;
 }
 
+std::optional<double> ReadTolerance(std::string_view text)
+{
+    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+    const auto t = ReadExactNumber(text);
+    if (!t || !(*t >= 0.0 && *t < 100.0)) return std::nullopt;
+    return t;
+}
+
 std::optional<ECliFormat> ReadFormatName(std::string_view text)
 {
     if (text == "text") return ECliFormat::Text;

@@ -19,6 +19,9 @@ std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed = false);
 // for milli, k) and optionally the unit's letter (`unit`, either case): 3.3, 100u, 1mA,
 // 0.1W. Finite only.
 std::optional<double> ReadQuantity(std::string_view text, char unit);
+// A tolerance in percent, "1" or "1%": 0 up to below 100, since 100 % or more would let a
+// part or a reference reach zero or below.
+std::optional<double> ReadTolerance(std::string_view text);
 std::optional<ECliFormat> ReadFormatName(std::string_view text);
 
 // A target on the command line: a number with one optional suffix as the window reads it

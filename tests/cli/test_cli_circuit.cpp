@@ -206,6 +206,10 @@ TEST(CliCircuit, OptionsThatDoNotFitAreUsageErrors)
         {{"--pattern", "series", "--fix", "1k", "--fix", "1k", "--fix", "1k", "5k"}, "--fix: more parts than --resistors"},
         {{"--pattern", "series", "--voltage", "5", "--current-through", "1m", "5k"}, "--voltage: not with --current-through"},
         {{"--pattern", "divider", "--vin", "-5", "2"}, "--vin: not a positive voltage: -5"},
+        {{"--pattern", "noninverting", "--vref", "1.25", "--vref-tolerance", "100", "5"},
+         "--vref-tolerance: not a percentage from 0 below 100: 100"},
+        {{"--pattern", "noninverting", "--vref", "1.25", "--iadj", "-1u", "5"}, "--iadj: not a current of 0 or more: -1u"},
+        {{"--pattern", "divider", "--vin", "12", "--current", "1x:", "3"}, "--current: not a range of currents: 1x:"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunPairoCli(c.m_args);
