@@ -115,6 +115,21 @@ TEST(NetworksCircuit, ReferenceToleranceWidensTheOutputsWorstCase)
     EXPECT_NEAR(a.m_dWorstError, (a.m_dMax - 3.3) / 3.3 * 100.0, 1e-9);
 }
 
+TEST(NetworksCircuit, TheLoadStaysFixedInTheWorstCase)
+{
+    CNetworkQuery q;
+    q.m_eKind = ETargetKind::Divider;
+    q.m_circuit.m_dVin = 10.0;
+    q.m_circuit.m_dLoad = 20000.0;
+    CNetworkAnswer a = Answer(NET_SHAPE_DIVIDER, {10000.0, 10000.0});
+    a.m_dTolerance = {5.0, 5.0, 0.0, 0.0};
+    FillWorstCase(q, 10.0 / 3.0, a);
+    // Lowest with Ri high and Ro low, highest the other way; the 20k as it is.
+    const double roLow = Par(9500.0, 20000.0), roHigh = Par(10500.0, 20000.0);
+    EXPECT_NEAR(a.m_dMin, 10.0 * roLow / (10500.0 + roLow), 1e-12);
+    EXPECT_NEAR(a.m_dMax, 10.0 * roHigh / (9500.0 + roHigh), 1e-12);
+}
+
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 void ExpectAsBruteForce(const CValueSet& values, const CNetworkQuery& q, const char* what)
