@@ -2,6 +2,7 @@
 
 #include "valuetext/PlainText.h"
 
+#include "cli/CircuitOptions.h"
 #include "cli/OptionParser.h"
 #include "cli/PairoCli.h"
 #include "document/AnswerFormats.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 const char* const kPairoCliUsage =
@@ -45,6 +47,20 @@ const char* const kPairoCliUsage =
     "  --worst-case    keep only answers whose worst case is within the limit\n"
     "  --vref V        with --pattern noninverting: TARGET is the output voltage and V\n"
     "                  the reference (a regulator's feedback)\n"
+    "  --vref-tolerance T  the reference's own tolerance in percent, in the worst case\n"
+    "  --iadj A        with --vref: the adjust pin's current through Rf (317 kind):\n"
+    "                  Vout = Vref(1 + Rf/Ri) + A Rf\n"
+    "  --vin V         with --pattern divider: TARGET is the output voltage from V in\n"
+    "  --load R        with --pattern divider: R across the output leg (Ro)\n"
+    "  --voltage V     with --pattern series or parallel: V across the network\n"
+    "  --current-through A  with --pattern series or parallel: A through the network\n"
+    "  --current MIN:MAX  keep only answers whose current (through Ri, drawn from Vin or\n"
+    "                  Vout) lies in the range, in amperes (100u, 1m); a side may be empty\n"
+    "  --power-max W   keep only answers whose every resistor dissipates at most W\n"
+    "  --fix P         a part already chosen: Ri=R, Ro=R (divider) or Rf=R (gains) holds\n"
+    "                  that leg to the one resistor R; for a resistance R, each network\n"
+    "                  holds R (may be given again for more)\n"
+    "                  with a voltage or a current known, answers show current and power\n"
     "Long options may be shortened to any unambiguous prefix.\n"
     "exit status: 0 answers, 1 an outcome without answers (its message on standard error),\n"
     "  2 a usage error or a stock list that cannot be read, 3 the answers could not be\n"
@@ -63,6 +79,9 @@ constexpr COptionSpec kCliOptions[] = {
     {"min", 0, true},        {"max", 0, true},       {"resistors", 0, true},
     {"shapes", 0, true},     {"best", 0, true},      {"total", 0, true},
     {"tolerance", 0, true},  {"worst-case", 0, false}, {"vref", 0, true},
+    {"vref-tolerance", 0, true}, {"iadj", 0, true},  {"vin", 0, true},
+    {"load", 0, true},       {"voltage", 0, true},   {"current-through", 0, true},
+    {"current", 0, true},    {"power-max", 0, true}, {"fix", 0, true},
 };
 
 std::optional<int> ReadPattern(std::string_view text)
@@ -121,6 +140,8 @@ std::optional<std::string> ApplyBase(std::string_view name, std::string_view val
 std::optional<std::string> ApplyExtended(std::string_view name, std::string_view value, CliExtended& e)
 {
     e.selected = true;
+    if (IsCircuitOption(name))
+        return ApplyCircuit(name, value, e);
     if (name == "--stock") {
         if (value.empty()) return std::string(name) + ": needs a file name";
         e.source.m_strStockFile = std::string(value);
@@ -152,11 +173,8 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
         if (!n) return BadValue(name, "not 1 to 999", value);
         e.best = *n;
     } else if (name == "--tolerance") {
-        std::string_view number = value;
-        if (!number.empty() && number.back() == '%') number.remove_suffix(1);
-        const auto t = ReadWholeNumber(number);
-        // 100 % or more would let a part reach zero or below.
-        if (!t || !(*t >= 0.0 && *t < 100.0)) return BadValue(name, "not a percentage from 0 below 100", value);
+        const auto t = ReadTolerance(value);
+        if (!t) return BadValue(name, "not a percentage from 0 below 100", value);
         e.source.m_dTolerance = *t;
     } else if (name == "--vref") {
         const auto v = ReadWholeNumber(value);
@@ -237,5 +255,7 @@ std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args,
             return TargetProblem(*o.target);
         o.targetValue = *value;
     }
-    return CheckTogether(given, o);
+    if (auto problem = CheckTogether(given, o))
+        return problem;
+    return o.ext.selected ? CheckCircuit(given, o) : std::nullopt;
 }

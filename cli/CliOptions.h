@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/OptionValues.h"
+#include "networks/Circuit.h"
 #include "networks/ValueSource.h"
 #include "settings/SettingsKeys.h"
 
@@ -20,6 +21,8 @@ struct CliExtended {
     double total = 10000.0;
     bool worstCase = false;
     double vref = 0.0;              // with the non-inverting pattern, the target is Vout
+    CCircuit circuit;               // Vin, load, Iadj, limits on current and power, fixed parts
+    std::vector<std::string> fixes; // --fix as typed, read once the pattern is known
 };
 
 struct CliOptions {

@@ -28,6 +28,7 @@ CNetworkQuery QueryOf(const CliOptions& o)
     q.m_nBest = e.best;
     q.m_dPreferredTotal = e.total;
     q.m_bWorstCase = e.worstCase;
+    q.m_circuit = e.circuit;
     return q;
 }
 
@@ -105,7 +106,7 @@ void SearchExtended(const CliOptions& o, const CValueSet& values, CliResult& res
         return;
     }
     if (o.format == ECliFormat::Csv) {
-        WriteNetworkCsv(answers, sink);
+        WriteNetworkCsv(answers, sink, false, NetworkColumnsOf(query));
     } else if (o.format == ECliFormat::Json) {
         WriteNetworkJson(runInputs(), answers, sink);
     } else {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,20 @@ std::string Eng(const char* format, double value)
 
 }  // namespace
 
+std::string QuantityCell(double value, std::string_view unit)
+{
+    struct CPrefix { double m_dScale; const char* m_pszText; };
+    static constexpr CPrefix kPrefixes[] = {{1.0, ""}, {1e3, "m"}, {1e6, "u"}, {1e9, "n"}, {1e12, "p"}};
+    const double magnitude = value < 0.0 ? -value : value;
+    const CPrefix* prefix = &kPrefixes[0];
+    for (const CPrefix& p : kPrefixes) {
+        prefix = &p;
+        if (magnitude * p.m_dScale >= 1.0)
+            break;
+    }
+    return FormatText("%.3f", {value * prefix->m_dScale}) + prefix->m_pszText + std::string(unit);
+}
+
 std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
 {
     int resistors = 1;
@@ -32,6 +47,12 @@ std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
         head.push_back("R" + std::to_string(i + 1));
     for (const char* name : {"value", "error", "min", "max", "worst"})
         head.push_back(name);
+    const bool bCurrent = std::any_of(answers.begin(), answers.end(),
+                                      [](const CNetworkAnswer& a) { return !std::isnan(a.m_dCurrent); });
+    if (bCurrent) {
+        head.push_back("current");
+        head.push_back("power");
+    }
     rows.push_back(head);
     for (const CNetworkAnswer& a : answers) {
         std::vector<std::string> row{ShapeText(a)};
@@ -42,6 +63,10 @@ std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
         row.push_back(Eng("%.4f", a.m_dMin));
         row.push_back(Eng("%.4f", a.m_dMax));
         row.push_back(FormatText("%.3f%%", {a.m_dWorstError}));
+        if (bCurrent) {
+            row.push_back(QuantityCell(a.m_dCurrent, "A"));
+            row.push_back(QuantityCell(a.m_dMaxPower, "W"));
+        }
         rows.push_back(std::move(row));
     }
 

@@ -15,11 +15,20 @@
 // Spreadsheets take a csv file for UTF-8 only when it starts with this mark.
 inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 
-// "shape,R1,R2,R3,R4,value,error_percent,min,max,worst_error_percent\r\n"
-std::string NetworkCsvHeader();
-std::string NetworkCsvRow(const CNetworkAnswer& answer);
+// The circuit's columns of a run: with an output voltage "vout", "vout_min" and "vout_max"
+// (the value and its worst case, in volts); with a current "current" and "max_power".
+struct CNetworkColumns {
+    bool m_bVout = false;
+    bool m_bCurrent = false;
+};
+CNetworkColumns NetworkColumnsOf(const CNetworkQuery& query);
+
+// "shape,R1,R2,R3,R4,value,error_percent,min,max,worst_error_percent\r\n", the circuit's
+// columns before the line end.
+std::string NetworkCsvHeader(const CNetworkColumns& columns = {});
+std::string NetworkCsvRow(const CNetworkAnswer& answer, const CNetworkColumns& columns = {});
 
 // Writes the optional byte-order mark with the header as one text, then each row as one
 // text. An empty list still gets its header.
 void WriteNetworkCsv(const std::vector<CNetworkAnswer>& answers, const ExportSink& sink,
-                     bool byteOrderMark = false);
+                     bool byteOrderMark = false, const CNetworkColumns& columns = {});

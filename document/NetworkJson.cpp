@@ -1,6 +1,10 @@
 #include "document/NetworkJson.h"
 
+#include "document/NetworkCsv.h"
 #include "document/TextFormats.h"
+#include "networks/CircuitMath.h"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -41,6 +45,34 @@ std::string NumberList(const double* values, std::size_t count)
     return out + "]";
 }
 
+// The circuit's inputs, each only where given.
+std::string CircuitFields(const CNetworkQuery& q)
+{
+    const CCircuit& c = q.m_circuit;
+    std::string out;
+    auto add = [&out](std::string_view key, double value, bool given) {
+        if (given)
+            out += ", " + Field(key, JsonNumber(value));
+    };
+    add("vin", c.m_dVin, c.m_dVin > 0.0);
+    add("load", c.m_dLoad, c.m_dLoad > 0.0);
+    add("iadj", c.m_dIadj, c.m_dIadj > 0.0);
+    add("vref_tolerance", c.m_dVrefTolerance, c.m_dVrefTolerance > 0.0);
+    add("voltage", c.m_dVoltage, c.m_dVoltage > 0.0);
+    add("current_through", c.m_dCurrentThrough, c.m_dCurrentThrough > 0.0);
+    add("current_min", c.m_dCurrentMin, c.m_dCurrentMin > 0.0);
+    add("current_max", c.m_dCurrentMax, std::isfinite(c.m_dCurrentMax));
+    add("power_max", c.m_dPowerMax, std::isfinite(c.m_dPowerMax));
+    if (c.m_eFixedLeg != EFixedLeg::None) {
+        const char* other = q.m_eKind == ETargetKind::Divider ? "Ro" : "Rf";
+        out += ", " + Field("fix_leg", JsonString(c.m_eFixedLeg == EFixedLeg::Ri ? "Ri" : other));
+        out += ", " + Field("fix", NumberList(&c.m_dFixedLegOhms, 1));
+    } else if (!c.m_fixedValues.empty()) {
+        out += ", " + Field("fix", NumberList(c.m_fixedValues.data(), c.m_fixedValues.size()));
+    }
+    return out.empty() ? out : ",\n" + out.substr(1);
+}
+
 }  // namespace
 
 void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetworkAnswer>& answers,
@@ -65,9 +97,11 @@ void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetwork
     head += ", " + Field("total", JsonNumber(q.m_dPreferredTotal));
     head += ", " + Field("tolerance", source.m_dTolerance >= 0.0 ? JsonNumber(source.m_dTolerance) : "null");
     head += ", " + Field("worst_case", q.m_bWorstCase ? "true" : "false");
+    head += CircuitFields(q);
     if (outcome)
         head += ",\n " + JsonOutcomeField(*outcome);
     head += ",\n " + JsonString("answers") + ": [\n";
+    const CNetworkColumns columns = NetworkColumnsOf(q);
     sink(head);
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const CNetworkAnswer& a = answers[i];
@@ -78,6 +112,15 @@ void WriteNetworkJson(const NetworkRunInputs& inputs, const std::vector<CNetwork
         row += ", " + Field("min", JsonNumber(a.m_dMin));
         row += ", " + Field("max", JsonNumber(a.m_dMax));
         row += ", " + Field("worst_error_percent", JsonNumber(a.m_dWorstError));
+        if (columns.m_bVout) {
+            row += ", " + Field("vout", JsonNumber(a.m_dValue));
+            row += ", " + Field("vout_min", JsonNumber(a.m_dMin));
+            row += ", " + Field("vout_max", JsonNumber(a.m_dMax));
+        }
+        if (columns.m_bCurrent) {
+            row += ", " + Field("current", JsonNumber(a.m_dCurrent));
+            row += ", " + Field("max_power", JsonNumber(a.m_dMaxPower));
+        }
         row += i + 1 < answers.size() ? "},\n" : "}\n";
         sink(row);
     }

@@ -1,5 +1,6 @@
 // The best N answers of a search, and the bound that keeps the search tight.
 #include "networks/Collector.h"
+#include "networks/CircuitMath.h"
 #include "networks/DecimalParts.h"
 
 #include <algorithm>
@@ -37,8 +38,8 @@ CCollector::CCollector(const CValueSet& values, const CNetworkQuery& query, doub
     , m_pStop(control != nullptr ? &control->m_bStop : &kNeverStopped)
     , m_dTarget(target)
     , m_dSearchTarget(searchTarget)
-    , m_dVref(query.m_eKind == ETargetKind::NonInverting ? query.m_dVref : 0.0)
-    , m_bDecadeCopies(query.m_eKind != ETargetKind::Resistance && !query.m_bKeepDecadeCopies)
+    , m_bDecadeCopies(MergesDecadeCopies(query))
+    , m_bLimits(HasCircuitLimits(query))
     , m_dBound(query.m_dErrLimit)
     , m_nPruneAt(std::max<std::size_t>(256, 4 * static_cast<std::size_t>(query.m_nBest)))
 {
@@ -89,12 +90,17 @@ bool CCollector::Evaluate(int shape, const int* index, double bound, CNetworkAns
         a.m_dR[k] = m_values.m_values[index[k]].m_dOhms;
         a.m_dTolerance[k] = m_values.m_values[index[k]].m_dTolerance;
     }
-    a.m_dValue = NetworkValue(m_query.m_eKind, shape, a.m_dR.data(), m_dVref);
+    a.m_dValue = CircuitValue(m_query, shape, a.m_dR.data());
     a.m_dError = NetworkError(m_query.m_eKind, a.m_dValue, m_dTarget);
     if (!(std::fabs(a.m_dError) <= bound))
         return false;
+    if (m_bLimits) {
+        FillCircuit(m_query, a);
+        if (!CircuitAllows(m_query, a))
+            return false;
+    }
     if (m_query.m_bWorstCase) {
-        FillWorstCase(m_query.m_eKind, m_dTarget, m_dVref, a);
+        FillWorstCase(m_query, m_dTarget, a);
         if (!(a.m_dWorstError <= m_query.m_dErrLimit))
             return false;
     }
@@ -254,7 +260,9 @@ void CCollector::Finish(std::vector<CNetworkAnswer>& answers)
     answers.reserve(m_candidates.size());
     for (CCandidate& c : m_candidates) {
         if (!c.m_bCorners)
-            FillWorstCase(m_query.m_eKind, m_dTarget, m_dVref, c.m_answer);
+            FillWorstCase(m_query, m_dTarget, c.m_answer);
+        if (!m_bLimits)
+            FillCircuit(m_query, c.m_answer);
         answers.push_back(c.m_answer);
     }
     m_candidates.clear();

@@ -70,8 +70,8 @@ private:
     const std::atomic<bool>* m_pStop;  // the control's flag, or one never raised
     double m_dTarget;
     double m_dSearchTarget;
-    double m_dVref;
     bool m_bDecadeCopies;   // ratio and gain: one answer per set of power-of-ten copies
+    bool m_bLimits;         // current, power or fixed parts to check on every offer
     // For each value the index of the value ten times as large and a tenth as large, -1
     // where the set has none.
     std::vector<int> m_decadeUp, m_decadeDown;

@@ -1,5 +1,6 @@
 // The extended search: the checks of the target, then the search of its kind.
 #include "networks/NetworkSearch.h"
+#include "networks/CircuitMath.h"
 #include "networks/Searches.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ int CheckQuery(const CNetworkQuery& q, double& target, double& searchTarget)
         || std::isnan(q.m_dErrLimit))
         return NET_CANNOT;
     target = searchTarget = q.m_dTarget;
-    if (q.m_dTarget == 0.0 || std::isnan(q.m_dTarget))
+    if (q.m_dTarget == 0.0 || std::isnan(q.m_dTarget) || !IsCircuitValid(q))
         return NET_CANNOT;
     if (q.m_eKind == ETargetKind::Resistance)
         return IsPositiveFinite(q.m_dTarget) ? NET_FOUND : NET_CANNOT;
@@ -24,11 +25,14 @@ int CheckQuery(const CNetworkQuery& q, double& target, double& searchTarget)
         return NET_CANNOT;
     switch (q.m_eKind) {
     case ETargetKind::Divider:
-        if (q.m_dTarget > 1.0)
+        // With Vin the target is the output voltage.
+        if (q.m_circuit.m_dVin > 0.0)
+            searchTarget = q.m_dTarget / q.m_circuit.m_dVin;
+        if (searchTarget > 1.0)
             return NET_RATIO_OVER_ONE;
-        if (q.m_dTarget == 1.0)
+        if (searchTarget == 1.0)
             return NET_RATIO_ONE;
-        return q.m_dTarget > 0.0 ? NET_FOUND : NET_CANNOT;
+        return searchTarget > 0.0 && std::isfinite(searchTarget) ? NET_FOUND : NET_CANNOT;
     case ETargetKind::Inverting:
         return IsPositiveFinite(q.m_dTarget) ? NET_FOUND : NET_CANNOT;
     default:
@@ -56,14 +60,17 @@ int SearchNetworks(const CValueSet& values, const CNetworkQuery& query,
     const int check = CheckQuery(query, target, searchTarget);
     if (check != NET_FOUND)
         return check;
-    if (SearchSize(values.m_values.size(), query).TooLarge())
+    // A part the user holds is searched with, whether or not the set has its value.
+    CValueSet withFixed;
+    const CValueSet& used = HasFixedParts(query) ? (withFixed = WithFixedValues(values, query)) : values;
+    if (SearchSize(used.m_values.size(), query).TooLarge())
         return NET_TOO_LARGE;
-    CCollector collector(values, query, target, searchTarget, control);
+    CCollector collector(used, query, target, searchTarget, control);
     try {
         if (query.m_eKind == ETargetKind::Resistance)
-            SearchResistance(values, query, collector);
+            SearchResistance(used, query, collector);
         else
-            SearchRatio(values, query, collector);
+            SearchRatio(used, query, collector);
     } catch (const CTooManyAnswers&) {
         return NET_TOO_MANY;
     }

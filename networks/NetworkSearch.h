@@ -1,10 +1,12 @@
 #pragma once
 
+#include "networks/Circuit.h"
 #include "networks/ValueSet.h"
 
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,7 @@ struct CNetworkQuery {
     double m_dPreferredTotal = 10000.0;  // ohms, picks one of the power-of-ten copies
     bool m_bWorstCase = false;        // keep only answers whose worst case is within the limit
     bool m_bKeepDecadeCopies = false; // list every power-of-ten copy as its own answer
+    CCircuit m_circuit;               // volts, load, limits on current and power, a fixed part
 };
 
 struct CNetworkAnswer {
@@ -73,6 +76,10 @@ struct CNetworkAnswer {
                                           // m_dMin is the most negative)
     double m_dMax = 0.0;
     double m_dWorstError = 0.0;           // percent, >= 0
+    // With a voltage or current known (see CircuitMath.h), NaN otherwise: the amperes
+    // through the network and the watts of its most loaded resistor.
+    double m_dCurrent = std::numeric_limits<double>::quiet_NaN();
+    double m_dMaxPower = std::numeric_limits<double>::quiet_NaN();
 };
 
 // "R1+(R2‖R3)", or for a ratio or gain both legs: "Ri=R1, Ro=R2+R3", "Ri=R1‖R2, Rf=R3".
@@ -151,12 +158,17 @@ bool ShapeWanted(const CNetworkQuery& query, int shape);
 // The resistors stand in the shape's order; members of a parallel or series group
 // ascending, so that every network has one such order and one value.
 double NetworkValue(ETargetKind kind, int shape, const double* r, double vref = 0.0);
+// The values of a ratio or gain shape's two legs, Ri and the other (Ro or Rf).
+void LegValues(int shape, const double* r, double& ri, double& other);
 // The signed error in percent: ((value − target) / target) × 100, the value's magnitude for
 // an inverting gain.
 double NetworkError(ETargetKind kind, double value, double target);
 // Fills m_dMin, m_dMax and m_dWorstError of an answer whose resistors, tolerances, shape
 // and value are set: the extremes over all 2^n tolerance corners.
 void FillWorstCase(ETargetKind kind, double target, double vref, CNetworkAnswer& answer);
+// The same for the query's circuit: a divider's Vin and load, a regulator's adjust current,
+// and the reference's own tolerance as two more corners.
+void FillWorstCase(const CNetworkQuery& query, double target, CNetworkAnswer& answer);
 // The order of the answers: |error|, fewer resistors, lower total resistance, the resistor
 // values R1, R2, ... ascending, the shape.
 bool AnswerBefore(const CNetworkAnswer& a, const CNetworkAnswer& b);

@@ -1,5 +1,6 @@
 // The shape table and the arithmetic of one answer: its value, error, corners and order.
 #include "networks/NetworkSearch.h"
+#include "networks/CircuitMath.h"
 #include "networks/DecimalParts.h"
 
 #include <algorithm>
@@ -138,13 +139,18 @@ std::string ShapeText(const CNetworkAnswer& answer)
     return std::string(ShapeText(answer.m_nShape));
 }
 
+void LegValues(int shape, const double* r, double& ri, double& other)
+{
+    ri = Leg(FirstLegType(shape), r);
+    other = Leg(SecondLegType(shape), r + ShapeFirstLeg(shape));
+}
+
 double NetworkValue(ETargetKind kind, int shape, const double* r, double vref)
 {
     if (!IsRatioShape(shape))
         return Ohms(shape, r);
-    const int first = ShapeFirstLeg(shape);
-    const double ri = Leg(FirstLegType(shape), r);
-    const double ro = Leg(SecondLegType(shape), r + first);
+    double ri = 0.0, ro = 0.0;
+    LegValues(shape, r, ri, ro);
     switch (kind) {
     case ETargetKind::Divider: return ro / (ro + ri);
     case ETargetKind::Inverting: return -(ro / ri);
@@ -161,19 +167,36 @@ double NetworkError(ETargetKind kind, double value, double target)
 
 void FillWorstCase(ETargetKind kind, double target, double vref, CNetworkAnswer& answer)
 {
+    CNetworkQuery query;
+    query.m_eKind = kind;
+    query.m_dVref = vref;
+    FillWorstCase(query, target, answer);
+}
+
+void FillWorstCase(const CNetworkQuery& query, double target, CNetworkAnswer& answer)
+{
+    const ETargetKind kind = query.m_eKind;
     const int n = ShapeResistors(answer.m_nShape);
+    // The output is monotonic in the reference, so its own tolerance adds two corners only.
+    const double t = query.m_circuit.m_dVrefTolerance / 100.0;
+    const int refCorners = t > 0.0 ? 2 : 1;
     double lo = 0.0, hi = 0.0;
-    for (int mask = 0; mask < (1 << n); ++mask) {
-        double r[4] = {};
-        for (int k = 0; k < n; ++k) {
-            const double t = answer.m_dTolerance[k] / 100.0;
-            r[k] = answer.m_dR[k] * ((mask >> k & 1) ? 1.0 + t : 1.0 - t);
+    bool bFirst = true;
+    for (int ref = 0; ref < refCorners; ++ref) {
+        const double vrefFactor = t > 0.0 ? (ref == 0 ? 1.0 - t : 1.0 + t) : 1.0;
+        for (int mask = 0; mask < (1 << n); ++mask) {
+            double r[4] = {};
+            for (int k = 0; k < n; ++k) {
+                const double tk = answer.m_dTolerance[k] / 100.0;
+                r[k] = answer.m_dR[k] * ((mask >> k & 1) ? 1.0 + tk : 1.0 - tk);
+            }
+            const double m = Magnitude(kind, CircuitValue(query, answer.m_nShape, r, vrefFactor));
+            if (bFirst || m < lo)
+                lo = m;
+            if (bFirst || m > hi)
+                hi = m;
+            bFirst = false;
         }
-        const double m = Magnitude(kind, NetworkValue(kind, answer.m_nShape, r, vref));
-        if (mask == 0 || m < lo)
-            lo = m;
-        if (mask == 0 || m > hi)
-            hi = m;
     }
     answer.m_dWorstError = std::max(std::fabs(NetworkError(ETargetKind::Resistance, lo, target)),
                                     std::fabs(NetworkError(ETargetKind::Resistance, hi, target)));

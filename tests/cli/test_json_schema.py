@@ -36,6 +36,12 @@ runs = [
     (["--stock", stock, "--tolerance", "1", "3.2k"], 0, "extended"),
     (["--series", "E96", "--pattern", "divider", "2"], 1, "extended"),
     (["--series", "E3", "--resistors", "1", "--limit", "0", "1.5k"], 1, "extended"),
+    (["--series", "E96", "--pattern", "divider", "--vin", "12", "--load", "100k", "--current", "100u:1m",
+      "--power-max", "0.1", "--resistors", "4", "--best", "5", "3.3"], 0, "extended"),
+    (["--series", "E24", "--pattern", "noninverting", "--vref", "1.25", "--iadj", "50u", "--vref-tolerance", "1",
+      "--fix", "Ri=240", "--limit", "5", "5"], 0, "extended"),
+    (["--series", "E24", "--voltage", "5", "--fix", "1k", "--resistors", "3", "--best", "3", "3.3k"], 0, "extended"),
+    (["--series", "E96", "--pattern", "divider", "--vin", "3.3", "5"], 1, "extended"),
     (["--pattern", "series", "--series", "E6", "--batch", targets], 1, "batch"),
     (["--series", "E96", "--pattern", "divider", "--batch", targets], 1, "batch"),
     (["bom", design, "--series", "E24"], 0, "bom"),
@@ -66,6 +72,20 @@ for broken in ({k: v for k, v in good.items() if k != "format_version"},
     if validator.is_valid(broken):
         print(f"the schema takes a broken document: {json.dumps(broken, ensure_ascii=False)}")
         failed = 1
+
+# With a voltage the answers carry the circuit's fields; without one they do not.
+volts = json.loads(subprocess.run([cli, "-f", "json", "--series", "E96", "--pattern", "divider", "--vin", "12",
+                                   "--best", "2", "3.3"], capture_output=True).stdout)
+ratio = json.loads(subprocess.run([cli, "-f", "json", "--series", "E96", "--pattern", "divider", "--best", "2",
+                                   "27.5%"], capture_output=True).stdout)
+circuit = {"vout", "vout_min", "vout_max", "current", "max_power"}
+if not all(circuit <= set(a) for a in volts["answers"]) or any(circuit & set(a) for a in ratio["answers"]):
+    print("the circuit's answer fields do not follow the voltage")
+    failed = 1
+stripped = {**volts, "answers": [{k: v for k, v in a.items() if k != "vout_max"} for a in volts["answers"]]}
+if validator.is_valid(stripped):
+    print("the schema takes an answer with vout but without vout_max")
+    failed = 1
 
 if not failed:
     print(f"{len(runs)} documents valid")

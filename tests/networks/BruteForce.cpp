@@ -2,6 +2,8 @@
 // that a network of fewer of their own resistors matches.
 #include "BruteForce.h"
 
+#include "networks/CircuitMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -60,7 +62,6 @@ bool Wanted(const CNetworkQuery& query, int shape)
 // resistors for every slot of every shape is tried.
 bool Padded(const CNetworkQuery& query, const CNetworkAnswer& a)
 {
-    const double vref = query.m_eKind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
     for (int shape = 0; shape < NET_SHAPE_COUNT; ++shape) {
         const int count = ShapeResistors(shape);
         if (count >= a.m_nCount || !Wanted(query, shape))
@@ -83,11 +84,12 @@ bool Padded(const CNetworkQuery& query, const CNetworkAnswer& a)
                     b.m_dR[k] = a.m_dR[slot[k]];
                     b.m_dTolerance[k] = a.m_dTolerance[slot[k]];
                 }
-                b.m_dValue = NetworkValue(query.m_eKind, shape, b.m_dR.data(), vref);
+                b.m_dValue = CircuitValue(query, shape, b.m_dR.data());
                 b.m_dError = NetworkError(query.m_eKind, b.m_dValue, query.m_dTarget);
                 if (std::fabs(b.m_dError) <= std::fabs(a.m_dError)) {
-                    FillWorstCase(query.m_eKind, query.m_dTarget, vref, b);
-                    if (!query.m_bWorstCase || b.m_dWorstError <= query.m_dErrLimit)
+                    FillCircuit(query, b);
+                    FillWorstCase(query, query.m_dTarget, b);
+                    if (CircuitAllows(query, b) && (!query.m_bWorstCase || b.m_dWorstError <= query.m_dErrLimit))
                         return true;
                 }
             }
@@ -109,14 +111,13 @@ bool Padded(const CNetworkQuery& query, const CNetworkAnswer& a)
 std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CNetworkQuery& query)
 {
     const ETargetKind kind = query.m_eKind;
-    const double vref = kind == ETargetKind::NonInverting ? query.m_dVref : 0.0;
     const int n = static_cast<int>(values.m_values.size());
     std::vector<CNetworkAnswer> found;
     // A resistance's best N are the first N in the order, kept in a heap whose top is the
     // worst of them, so that millions of answers within the limit need no memory. Ratio and
     // gain answers are all kept, since their copies are merged first.
     const bool bHeap = kind == ETargetKind::Resistance && query.m_nBest > 0;
-    const bool bMergeCopies = kind != ETargetKind::Resistance && !query.m_bKeepDecadeCopies;
+    const bool bMergeCopies = MergesDecadeCopies(query);
     const std::size_t best = static_cast<std::size_t>(query.m_nBest);
     auto keep = [&](const CNetworkAnswer& a) {
         if (!bHeap) {
@@ -150,7 +151,7 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 r[k] = values.m_values[index[k]].m_dOhms;
             const bool bPairsInOrder = !order.m_bPairs || index[0] < index[2]
                                     || (index[0] == index[2] && index[1] <= index[3]);
-            const double value = NetworkValue(kind, shape, r, vref);
+            const double value = CircuitValue(query, shape, r);
             const double error = NetworkError(kind, value, query.m_dTarget);
             if (bPairsInOrder && std::fabs(error) <= query.m_dErrLimit) {
                 CNetworkAnswer a;
@@ -162,11 +163,12 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
                 }
                 a.m_dValue = value;
                 a.m_dError = error;
+                FillCircuit(query, a);
                 if (query.m_bWorstCase)
-                    FillWorstCase(kind, query.m_dTarget, vref, a);
+                    FillWorstCase(query, query.m_dTarget, a);
                 // The copy kept of a set of power-of-ten copies is chosen among all of
                 // them; only then is it left out when padded.
-                if ((!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
+                if (CircuitAllows(query, a) && (!query.m_bWorstCase || a.m_dWorstError <= query.m_dErrLimit)
                     && (bMergeCopies || !Padded(query, a)))
                     keep(a);
             }
@@ -195,6 +197,6 @@ std::vector<CNetworkAnswer> BruteForceNetworks(const CValueSet& values, const CN
     if (query.m_nBest > 0 && found.size() > static_cast<std::size_t>(query.m_nBest))
         found.resize(static_cast<std::size_t>(query.m_nBest));
     for (CNetworkAnswer& a : found)
-        FillWorstCase(kind, query.m_dTarget, vref, a);
+        FillWorstCase(query, query.m_dTarget, a);
     return found;
 }
