@@ -29,6 +29,8 @@ const char* const kPairoCliUsage =
     "  --batch FILE    the targets of FILE (- standard input), one a line; blank lines and\n"
     "                  # comments skipped\n"
     "  -h, --help      this text;  -V, --version  the program's version\n"
+    "  --lang L        ja or en: the language of the outcome messages (default: the\n"
+    "                  environment's, LANGUAGE, LC_ALL, LC_MESSAGES or LANG)\n"
     "  TARGET          e.g. 4.7k, 4k7, 2R2, 2.2M, 50%, 20dB\n"
     "extended search, chosen by any of these options (not with --sort or --desc):\n"
     "  --stock FILE    the values of a stock list in place of the series (- standard input):\n"
