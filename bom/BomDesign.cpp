@@ -1,6 +1,6 @@
 #include "bom/BomDesign.h"
 
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "networks/NetworkSearch.h"
-#include "textfile/FileError.h"
+#include "valuetext/FileError.h"
 
 #include <string>
 #include <string_view>

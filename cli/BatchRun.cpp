@@ -6,7 +6,7 @@
 #include "cli/OptionValues.h"
 #include "document/TextFormats.h"
 #include "networks/ValueSet.h"
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 

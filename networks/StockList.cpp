@@ -1,6 +1,6 @@
 // Resistor values as a user writes them, and stock-list files of them.
 #include "networks/ValueSet.h"
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textfile/FileError.h"
+#include "valuetext/FileError.h"
 
 #include <limits>
 #include <optional>

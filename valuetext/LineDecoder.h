@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "textfile/LineDecoder.h"
+#include "valuetext/LineDecoder.h"
 
 #include "valuetext/PlainText.h"
 

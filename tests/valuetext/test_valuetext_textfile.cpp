@@ -1,5 +1,5 @@
 // Text files read line by line: bounds, encodings, files without end, and the error text.
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 
 #include <gtest/gtest.h>
 

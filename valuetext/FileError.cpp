@@ -1,4 +1,4 @@
-#include "textfile/FileError.h"
+#include "valuetext/FileError.h"
 
 #include "valuetext/PlainText.h"
 

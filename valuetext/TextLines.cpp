@@ -1,6 +1,6 @@
-#include "textfile/TextLines.h"
+#include "valuetext/TextLines.h"
 
-#include "textfile/LineDecoder.h"
+#include "valuetext/LineDecoder.h"
 
 #include <cerrno>
 #include <fcntl.h>
