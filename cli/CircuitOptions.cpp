@@ -1,6 +1,7 @@
 #include "cli/CircuitOptions.h"
 
 #include "engine/CombinationCalc.h"
+#include "ui/logic/ExtendedRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,13 +23,8 @@ std::optional<std::string> ApplyCurrentRange(std::string_view name, std::string_
 {
     const std::size_t colon = value.find(':');
     if (colon == std::string_view::npos) return BadValue(name, "not MIN:MAX", value);
-    const std::string_view lo = value.substr(0, colon), hi = value.substr(colon + 1);
-    const auto min = lo.empty() ? std::optional<double>(0.0) : ReadQuantity(lo, 'A');
-    const auto max = hi.empty() ? std::optional<double>(c.m_dCurrentMax) : ReadQuantity(hi, 'A');
-    if (!min || !max || *min < 0.0 || *max <= 0.0) return BadValue(name, "not a range of currents", value);
-    if (*min > *max) return BadValue(name, "its minimum above its maximum", value);
-    c.m_dCurrentMin = *min;
-    c.m_dCurrentMax = hi.empty() ? std::numeric_limits<double>::infinity() : *max;
+    if (const auto fault = ReadCurrentBounds(value.substr(0, colon), value.substr(colon + 1), c))
+        return BadValue(name, *fault, value);
     return std::nullopt;
 }
 
@@ -74,25 +70,14 @@ namespace {
 
 // --fix as the pattern reads it: "Ri=R", "Ro=R" or "Rf=R" for a ratio or gain, "R" for a
 // resistance.
-std::optional<std::string> ReadFixes(bool resistance, bool divider, CliExtended& e)
+std::optional<std::string> ReadFixes(bool resistance, ETargetKind kind, CliExtended& e)
 {
     CCircuit& c = e.circuit;
     if (!resistance && e.fixes.size() > 1)
         return "--fix: one leg only for a divider or a gain";
-    for (const std::string& fix : e.fixes) {
-        std::string_view value = fix;
-        if (!resistance) {
-            const std::string_view leg = value.substr(0, 3);
-            if (leg == "Ri=") c.m_eFixedLeg = EFixedLeg::Ri;
-            else if (leg == (divider ? "Ro=" : "Rf=")) c.m_eFixedLeg = EFixedLeg::Other;
-            else return BadValue("--fix", divider ? "not Ri=R or Ro=R" : "not Ri=R or Rf=R", fix);
-            value.remove_prefix(3);
-        }
-        const auto ohms = ReadOhms(value);
-        if (!ohms) return BadValue("--fix", "not a resistance", fix);
-        if (resistance) c.m_fixedValues.push_back(*ohms);
-        else c.m_dFixedLegOhms = *ohms;
-    }
+    for (const std::string& fix : e.fixes)
+        if (const auto fault = ReadFixedPart(fix, kind, c))
+            return BadValue("--fix", *fault, fix);
     if (static_cast<int>(c.m_fixedValues.size()) > e.resistors)
         return "--fix: more parts than --resistors allows: " + std::to_string(c.m_fixedValues.size());
     return std::nullopt;
@@ -124,6 +109,6 @@ std::optional<std::string> CheckCircuit(const std::vector<std::string>& given, C
     for (const char* name : {"--current", "--power-max"})
         if (has(name) && !known)
             return std::string(name) + ": needs a voltage or current (--vin, --vref, --voltage, --current-through)";
-    return ReadFixes(resistance, divider, e);
+    return ReadFixes(resistance, TargetKindOfPattern(o.pattern), e);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "networks/CircuitText.h"
 #include "valuetext/ValueText.h"
 
 #include <optional>
@@ -12,13 +13,6 @@
 enum class ECliFormat { Text, Csv, Json };
 
 std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi);
-// A positive finite resistance as a user writes it: 4.7k, 4k7, 2R2, 1M; 0 too where a
-// lower bound may be none.
-std::optional<double> ReadOhms(std::string_view text, bool zeroAllowed = false);
-// A quantity in volts, amperes or watts: a number, an optional SI prefix (p, n, u or µ, m
-// for milli, k) and optionally the unit's letter (`unit`, either case): 3.3, 100u, 1mA,
-// 0.1W. Finite only.
-std::optional<double> ReadQuantity(std::string_view text, char unit);
 // A tolerance in percent, "1" or "1%": 0 up to below 100, since 100 % or more would let a
 // part or a reference reach zero or below.
 std::optional<double> ReadTolerance(std::string_view text);
