@@ -19,6 +19,7 @@ CNetworkQuery QueryFor(const CBomDesignTarget& target, int resistors)
     q.m_dVref = target.m_dVref;
     q.m_dErrLimit = target.m_dLimit;
     q.m_nMaxResistors = BomMaxResistors(target.m_eKind, resistors);
+    q.m_circuit = target.m_circuit;
     return q;
 }
 
@@ -87,7 +88,7 @@ CBomTarget TargetOf(const std::vector<CNetworkAnswer>& answers, const std::vecto
 
 void DropDominated(std::vector<CNetworkAnswer>& answers);
 
-constexpr size_t kAnswerNumbers = 15;
+constexpr size_t kAnswerNumbers = 17;
 
 std::vector<double> AnswerNumbers(int outcome, const std::vector<CNetworkAnswer>& answers)
 {
@@ -96,7 +97,8 @@ std::vector<double> AnswerNumbers(int outcome, const std::vector<CNetworkAnswer>
         out.insert(out.end(), {static_cast<double>(a.m_nShape), static_cast<double>(a.m_nCount)});
         out.insert(out.end(), a.m_dR.begin(), a.m_dR.end());
         out.insert(out.end(), a.m_dTolerance.begin(), a.m_dTolerance.end());
-        out.insert(out.end(), {a.m_dValue, a.m_dError, a.m_dMin, a.m_dMax, a.m_dWorstError});
+        out.insert(out.end(), {a.m_dValue, a.m_dError, a.m_dMin, a.m_dMax, a.m_dWorstError,
+                                a.m_dCurrent, a.m_dMaxPower});
     }
     return out;
 }
@@ -116,6 +118,8 @@ int AnswersOf(const std::vector<double>& numbers, std::vector<CNetworkAnswer>& a
         a.m_dMin = n[12];
         a.m_dMax = n[13];
         a.m_dWorstError = n[14];
+        a.m_dCurrent = n[15];
+        a.m_dMaxPower = n[16];
     }
     return static_cast<int>(numbers[0]);
 }

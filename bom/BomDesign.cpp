@@ -1,9 +1,12 @@
 #include "bom/BomDesign.h"
 
+#include "networks/CircuitMath.h"
+#include "networks/CircuitText.h"
 #include "valuetext/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -109,8 +112,13 @@ bool IsTargetText(std::string_view text)
                                                     std::string_view::npos);
 }
 
-enum { COL_NAME, COL_PATTERN, COL_TARGET, COL_LIMIT, COL_VREF, COL_COUNT };
-constexpr std::string_view kColumns[COL_COUNT] = {"name", "pattern", "target", "limit", "vref"};
+enum {
+    COL_NAME, COL_PATTERN, COL_TARGET, COL_LIMIT, COL_VREF,  // the first four are required
+    COL_VIN, COL_LOAD, COL_IADJ, COL_CURRENT_MIN, COL_CURRENT_MAX, COL_POWER_MAX, COL_FIX, COL_COUNT
+};
+constexpr std::string_view kColumns[COL_COUNT] = {"name", "pattern", "target", "limit", "vref",
+                                                  "vin", "load", "iadj", "current_min",
+                                                  "current_max", "power_max", "fix"};
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -130,11 +138,13 @@ private:
     bool Header(const CCsvRecord& header, CFileError& error);
     bool Target(const CCsvRecord& rec, CFileError& error);
     bool Vref(std::string_view text, CBomDesignTarget& t, CFileError& error);
+    template <class Field>
+    bool Circuit(const Field& field, CBomDesignTarget& t, CFileError& error);
 
     std::vector<CBomDesignTarget>& m_out;
     std::vector<CFileError>* m_notes;
     std::vector<std::string> m_header;
-    int m_column[COL_COUNT] = {-1, -1, -1, -1, -1};
+    int m_column[COL_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::set<std::string> m_names;
 };
 
@@ -199,7 +209,7 @@ bool CDesignReader::Target(const CCsvRecord& rec, CFileError& error)
     if (*limit > kBomMaxLimit && m_notes)
         m_notes->push_back({error.m_strFile, rec.m_nLine,
                             "the limit " + std::string(field(COL_LIMIT)) + " is above 10; 10 is used", ""});
-    if (!Vref(field(COL_VREF), t, error))
+    if (!Vref(field(COL_VREF), t, error) || !Circuit(field, t, error))
         return false;
     m_out.push_back(std::move(t));
     return true;
@@ -215,6 +225,51 @@ bool CDesignReader::Vref(std::string_view text, CBomDesignTarget& t, CFileError&
     if (t.m_eKind != ETargetKind::NonInverting)
         return Refuse(error, "vref belongs to a noninverting target only");
     t.m_dVref = *vref;
+    return true;
+}
+
+// The circuit's columns, each read as its command-line option reads it: volts, ohms and
+// amperes with SI prefixes; current_min to current_max as the current's range.
+template <class Field>
+bool CDesignReader::Circuit(const Field& field, CBomDesignTarget& t, CFileError& error)
+{
+    CCircuit& c = t.m_circuit;
+    const bool divider = t.m_eKind == ETargetKind::Divider;
+    const bool reference = t.m_eKind == ETargetKind::NonInverting && t.m_dVref > 0.0;
+    // A column's value, 0 allowed where `zero`; 'R' reads ohms, another unit a quantity.
+    const auto read = [&](int column, char unit, const char* what, bool zero, double& out) {
+        const std::string_view text = field(column);
+        if (text.empty())
+            return true;
+        const auto v = unit == 'R' ? ReadOhms(text) : ReadQuantity(text, unit);
+        if (!v || *v < 0.0 || (!zero && *v == 0.0))
+            return Refuse(error, std::string(kColumns[column]) + " is not " + what, text);
+        out = *v;
+        return true;
+    };
+    if (!read(COL_VIN, 'V', "a positive voltage", false, c.m_dVin) ||
+        !read(COL_LOAD, 'R', "a resistance", false, c.m_dLoad) ||
+        !read(COL_IADJ, 'A', "a current of 0 or more", true, c.m_dIadj) ||
+        !read(COL_POWER_MAX, 'W', "a positive power", false, c.m_dPowerMax))
+        return false;
+    const std::string_view lo = field(COL_CURRENT_MIN), hi = field(COL_CURRENT_MAX);
+    if (!lo.empty() || !hi.empty())
+        if (const auto fault = ReadCurrentBounds(lo, hi, c))
+            return Refuse(error, "current_min to current_max: " + *fault, std::string(lo) + ":" + std::string(hi));
+    if ((c.m_dVin > 0.0 || c.m_dLoad > 0.0) && !divider)
+        return Refuse(error, "vin and load belong to a divider target only");
+    if (c.m_dIadj > 0.0 && !reference)
+        return Refuse(error, "iadj belongs to a noninverting target with vref only");
+    if (HasCurrentOrPowerLimits(c) && !(c.m_dVin > 0.0 || reference))
+        return Refuse(error, "current_min, current_max and power_max need vin or vref");
+    std::string_view fix = field(COL_FIX);
+    for (std::size_t end = 0; !fix.empty(); fix = Trim(fix.substr(end))) {
+        end = std::min(fix.find(' '), fix.size());
+        if (const auto fault = ReadFixedPart(fix.substr(0, end), t.m_eKind, c))
+            return Refuse(error, "fix: " + *fault, fix.substr(0, end));
+        if (t.m_eKind != ETargetKind::Resistance && !Trim(fix.substr(end)).empty())
+            return Refuse(error, "fix: one leg only for a divider or a gain", field(COL_FIX));
+    }
     return true;
 }
 

@@ -15,6 +15,12 @@
 // The target is read as the window reads its target box (k and M, %, d or dB); the limit
 // is in percent; vref, for a non-inverting target only, makes the target a regulator's
 // output voltage. A name must not hold a line break or another control character.
+// Optional columns give the circuit as pairo-cli's options do: vin (volts, a divider's
+// input, the target then being its output voltage) and load (ohms across the output leg)
+// for a divider; iadj (amperes) for a noninverting target with vref; with vin or vref,
+// current_min and current_max (amperes, either may be empty) and power_max (watts, each
+// resistor); fix, a part already chosen: Ri=R, Ro=R or Rf=R for a leg, or for a
+// resistance one or more values separated by spaces that every network holds.
 
 struct CBomDesignTarget {
     std::string m_strName;
@@ -22,6 +28,7 @@ struct CBomDesignTarget {
     double m_dTarget = 0.0;
     double m_dLimit = 0.0;  // percent
     double m_dVref = 0.0;   // volts; 0 without
+    CCircuit m_circuit;     // Vin, load, Iadj, the current and power limits, a fixed part
     int m_nLine = 0;
 };
 

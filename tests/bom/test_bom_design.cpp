@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 TEST(BomDesign, ReadsTargetsByTheirColumns)
@@ -101,6 +104,122 @@ TEST(BomDesign, DecibelTargetsLoweredLimitsAndNamesWithControls)
         EXPECT_FALSE(ReadBomDesignText(header + c.rows, "d.csv", targets, error)) << c.shown;
         EXPECT_EQ(error.m_nLine, c.line) << c.shown;
         EXPECT_EQ(FileErrorText(error), c.shown);
+    }
+}
+
+// The circuit's columns, in an order of their own, each row written by column name.
+const std::vector<std::string> kCircuitHeader = {"fix", "power_max", "name", "current_max", "pattern", "iadj",
+                                                 "target", "current_min", "limit", "load", "vin", "vref"};
+
+std::string CircuitDesign(const std::vector<std::pair<std::string, std::string>>& given)
+{
+    std::string header, row;
+    for (const std::string& column : kCircuitHeader) {
+        std::string value = column == "name" ? "T" : column == "limit" ? "1" : "";
+        for (const auto& [name, v] : given)
+            if (name == column)
+                value = v;
+        header += column + ",";
+        row += value + ",";
+    }
+    header.pop_back();
+    row.pop_back();
+    return header + "\n" + row + "\n";
+}
+
+TEST(BomDesign, CircuitColumnsAreReadAsTheOptionsRead)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> given;
+        CCircuit want;
+    };
+    const auto circuit = [](double vin, double load, double iadj, double lo, double hi, double watts) {
+        CCircuit c;
+        c.m_dVin = vin, c.m_dLoad = load, c.m_dIadj = iadj;
+        c.m_dCurrentMin = lo, c.m_dCurrentMax = hi, c.m_dPowerMax = watts;
+        return c;
+    };
+    CCircuit ri = circuit(12.0, 0.0, 0.0, 0.0, kInf, kInf);
+    ri.m_eFixedLeg = EFixedLeg::Ri, ri.m_dFixedLegOhms = 10000.0;
+    CCircuit rf = circuit(0.0, 0.0, 0.0, 0.0, kInf, kInf);
+    rf.m_eFixedLeg = EFixedLeg::Other, rf.m_dFixedLegOhms = 240.0;
+    CCircuit parts = circuit(0.0, 0.0, 0.0, 0.0, kInf, kInf);
+    parts.m_fixedValues = {1000.0, 2200.0};
+    const Case cases[] = {
+        {{{"pattern", "divider"}, {"target", "0.5"}}, circuit(0.0, 0.0, 0.0, 0.0, kInf, kInf)},
+        {{{"pattern", "divider"}, {"target", "3.3"}, {"vin", "12V"}, {"load", "100k"}, {"current_min", "100u"},
+          {"current_max", "1mA"}, {"power_max", "0.1W"}},
+         circuit(12.0, 1e5, 0.0, 1e-4, 1e-3, 0.1)},
+        {{{"pattern", "divider"}, {"target", "3.3"}, {"vin", "12"}, {"current_max", "2m"}},
+         circuit(12.0, 0.0, 0.0, 0.0, 2e-3, kInf)},
+        {{{"pattern", "noninverting"}, {"target", "5"}, {"vref", "1.25"}, {"iadj", "50u"}, {"current_min", "5m"},
+          {"power_max", "250m"}},
+         circuit(0.0, 0.0, 5e-5, 5e-3, kInf, 0.25)},
+        {{{"pattern", "divider"}, {"target", "3.3"}, {"vin", "12"}, {"fix", "Ri=10k"}}, ri},
+        {{{"pattern", "inverting"}, {"target", "10"}, {"fix", "Rf=240"}}, rf},
+        {{{"pattern", "resistance"}, {"target", "3.2k"}, {"fix", " 1k  2k2 "}}, parts},
+    };
+    for (const Case& c : cases) {
+        const std::string text = CircuitDesign(c.given);
+        std::vector<CBomDesignTarget> targets;
+        CFileError error;
+        ASSERT_TRUE(ReadBomDesignText(text, "d.csv", targets, error)) << text << FileErrorText(error);
+        ASSERT_EQ(targets.size(), 1u);
+        const CCircuit& got = targets[0].m_circuit;
+        EXPECT_EQ(got.m_dVin, c.want.m_dVin) << text;
+        EXPECT_EQ(got.m_dLoad, c.want.m_dLoad) << text;
+        EXPECT_EQ(got.m_dIadj, c.want.m_dIadj) << text;
+        EXPECT_EQ(got.m_dCurrentMin, c.want.m_dCurrentMin) << text;
+        EXPECT_EQ(got.m_dCurrentMax, c.want.m_dCurrentMax) << text;
+        EXPECT_EQ(got.m_dPowerMax, c.want.m_dPowerMax) << text;
+        EXPECT_EQ(got.m_eFixedLeg, c.want.m_eFixedLeg) << text;
+        EXPECT_EQ(got.m_dFixedLegOhms, c.want.m_dFixedLegOhms) << text;
+        EXPECT_EQ(got.m_fixedValues, c.want.m_fixedValues) << text;
+    }
+}
+
+TEST(BomDesign, ABadCircuitValueIsRefusedAtItsLine)
+{
+    const std::vector<std::pair<std::string, std::string>> divider = {{"pattern", "divider"}, {"target", "3.3"},
+                                                                      {"vin", "12"}};
+    const auto with = [](std::vector<std::pair<std::string, std::string>> given, std::string column,
+                         std::string value) {
+        given.emplace_back(std::move(column), std::move(value));  // the last given wins
+        return given;
+    };
+    const std::vector<std::pair<std::string, std::string>> regulator = {
+        {"pattern", "noninverting"}, {"target", "5"}, {"vref", "1.25"}};
+    const struct { std::vector<std::pair<std::string, std::string>> given; std::string shown; } cases[] = {
+        {with(divider, "vin", "0"), "d.csv:2: vin is not a positive voltage: \"0\""},
+        {with(divider, "vin", "12x"), "d.csv:2: vin is not a positive voltage: \"12x\""},
+        {with(divider, "load", "-5k"), "d.csv:2: load is not a resistance: \"-5k\""},
+        {with(regulator, "iadj", "-1u"), "d.csv:2: iadj is not a current of 0 or more: \"-1u\""},
+        {with(divider, "power_max", "0"), "d.csv:2: power_max is not a positive power: \"0\""},
+        {with(with(divider, "current_min", "2m"), "current_max", "1m"),
+         "d.csv:2: current_min to current_max: its minimum above its maximum: \"2m:1m\""},
+        {with(divider, "current_max", "0"), "d.csv:2: current_min to current_max: not a range of currents: \":0\""},
+        {with(regulator, "vin", "12"), "d.csv:2: vin and load belong to a divider target only"},
+        {with({{"pattern", "resistance"}, {"target", "1k"}}, "load", "1k"),
+         "d.csv:2: vin and load belong to a divider target only"},
+        {with({{"pattern", "noninverting"}, {"target", "4"}}, "iadj", "50u"),
+         "d.csv:2: iadj belongs to a noninverting target with vref only"},
+        {with({{"pattern", "divider"}, {"target", "0.5"}}, "current_max", "1m"),
+         "d.csv:2: current_min, current_max and power_max need vin or vref"},
+        {with({{"pattern", "resistance"}, {"target", "1k"}}, "power_max", "1"),
+         "d.csv:2: current_min, current_max and power_max need vin or vref"},
+        {with(divider, "fix", "Rf=10k"), "d.csv:2: fix: not Ri=R or Ro=R: \"Rf=10k\""},
+        {with(regulator, "fix", "Ro=10k"), "d.csv:2: fix: not Ri=R or Rf=R: \"Ro=10k\""},
+        {with(divider, "fix", "Ri=1k Ro=2k"), "d.csv:2: fix: one leg only for a divider or a gain: \"Ri=1k Ro=2k\""},
+        {with({{"pattern", "resistance"}, {"target", "1k"}}, "fix", "1k zz"), "d.csv:2: fix: not a resistance: \"zz\""},
+    };
+    for (const auto& c : cases) {
+        const std::string text = CircuitDesign(c.given);
+        std::vector<CBomDesignTarget> targets;
+        CFileError error;
+        EXPECT_FALSE(ReadBomDesignText(text, "d.csv", targets, error)) << text;
+        EXPECT_EQ(FileErrorText(error), c.shown) << text;
+        EXPECT_TRUE(targets.empty());
     }
 }
 
