@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +183,67 @@ TEST_F(BomCli, TextShowsTheCountsBeforeAndAfter)
     EXPECT_NE(r.out.find("distinct values: 1 before (each target on its own best answer), 1 after\n"),
               std::string::npos) << r.out;
     EXPECT_NE(r.out.find("proven optimal in "), std::string::npos);
+}
+
+// The resistors a json report printed for the target `name`, read back as numbers.
+std::vector<double> PrintedResistors(const std::string& report, const std::string& name)
+{
+    std::vector<double> ohms;
+    const std::size_t row = report.find("{\"name\": \"" + name + "\"");
+    if (row == std::string::npos)
+        return ohms;
+    const std::size_t open = report.find('[', row), close = report.find(']', open);
+    for (const char* p = report.data() + open + 1; p < report.data() + close;) {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(p, report.data() + close, v);
+        if (ec != std::errc())
+            break;
+        ohms.push_back(v);
+        p = end + (end < report.data() + close ? 2 : 0);  // ", "
+    }
+    return ohms;
+}
+
+// Each chosen answer keeps its target's current range and power limit, worked out again
+// here from the printed resistors by Ohm's law; the fixed leg is the given part.
+TEST_F(BomCli, ChosenAnswersKeepTheirCurrentAndPowerLimits)
+{
+    const std::string design = Write("d.csv",
+        "name,pattern,target,limit,vin,load,current_min,current_max,power_max,vref,iadj,fix\n"
+        "ADC,divider,3.3,1,12,100k,100u,200u,,,,\n"
+        "LOW,divider,2.5,1,5,,1m,2m,,,,\n"
+        "FB,noninverting,5,2,,,,,5m,1.25,50u,\n"
+        "HELD,divider,1.8,1,3.3,,,,,,,Ri=10k\n"
+        "HOT,divider,6,1,12,,,,1m,,,\n");
+    const CliResult r = RunPairoCli({"bom", design, "--format", "json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    struct Divider { const char* name; double vin, load, target, lo, hi, watts; } dividers[] = {
+        {"ADC", 12.0, 1e5, 3.3, 100e-6, 200e-6, 1.0},
+        {"LOW", 5.0, 0.0, 2.5, 1e-3, 2e-3, 1.0},
+        {"HELD", 3.3, 0.0, 1.8, 0.0, 1.0, 1.0},
+        {"HOT", 12.0, 0.0, 6.0, 0.0, 1.0, 1e-3},
+    };
+    for (const Divider& d : dividers) {
+        const std::vector<double> r12 = PrintedResistors(r.out, d.name);
+        ASSERT_EQ(r12.size(), 2u) << d.name << "\n" << r.out;
+        const double ro = d.load > 0.0 ? 1.0 / (1.0 / r12[1] + 1.0 / d.load) : r12[1];
+        const double amperes = d.vin / (r12[0] + ro);
+        const double vout = amperes * ro;
+        EXPECT_NEAR(vout, d.target, d.target * 0.01) << d.name;
+        EXPECT_GE(amperes, d.lo) << d.name;
+        EXPECT_LE(amperes, d.hi) << d.name;
+        EXPECT_LE(amperes * amperes * r12[0], d.watts) << d.name;
+        EXPECT_LE(vout * vout / r12[1], d.watts) << d.name;
+    }
+    EXPECT_EQ(PrintedResistors(r.out, "HELD")[0], 10000.0);
+
+    const std::vector<double> fb = PrintedResistors(r.out, "FB");
+    ASSERT_EQ(fb.size(), 2u) << r.out;
+    const double iri = 1.25 / fb[0], irf = iri + 50e-6;
+    EXPECT_NEAR(1.25 + irf * fb[1], 5.0, 5.0 * 0.02);
+    EXPECT_LE(iri * iri * fb[0], 5e-3);
+    EXPECT_LE(irf * irf * fb[1], 5e-3);
 }
 
 }  // namespace
