@@ -212,6 +212,19 @@ std::string FailureText(const std::vector<CBomDesignTarget>& targets,
     return text;
 }
 
+// A resistance holds its fixed parts among its resistors: more than --resistors allows
+// is the design's fault, named at its line.
+std::optional<CFileError> TooManyFixedParts(const std::vector<CBomDesignTarget>& targets, int resistors,
+                                            const std::string& design)
+{
+    for (const CBomDesignTarget& t : targets) {
+        const std::size_t fixed = t.m_circuit.m_fixedValues.size();
+        if (fixed > static_cast<std::size_t>(BomMaxResistors(t.m_eKind, resistors)))
+            return CFileError{design, t.m_nLine, "fix: more parts than --resistors allows: " + std::to_string(fixed), ""};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CliResult RunBomCli(const std::vector<std::string>& args)
@@ -241,6 +254,8 @@ CliResult RunBomCli(const std::vector<std::string>& args)
         return fail(CLI_EXIT_USAGE, CliFileErrorText(designError));
     for (const CFileError& note : notes)
         result.err += "pairo-cli: bom: " + CliFileErrorText(note) + "\n";
+    if (const auto tooMany = TooManyFixedParts(targets, o.m_nResistors, InputPath(*o.m_design)))
+        return fail(CLI_EXIT_USAGE, CliFileErrorText(*tooMany));
 
     CValueSource source;
     source.m_eSeries = o.m_series.value_or(ESeries::E24);

@@ -145,12 +145,15 @@ TEST_F(BomCli, BadInputsExitTwoWithTheFileAndLine)
     const std::string bad = Write("bad.csv", std::string(kHeader) + "A,divider,0.5,1,\nB,triangle,1,1,\n");
     const std::string good = Write("good.csv", std::string(kHeader) + "A,divider,0.5,1,\n");
     const std::string badStock = Write("stock.txt", "4k7\nlots\n");
+    const std::string fixed = Write("fixed.csv", "name,pattern,target,limit,fix\nA,divider,0.5,1,\n"
+                                                 "B,resistance,3.2k,1,1k 2k2 10\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
         {{"bom", bad}, bad + ":3: unknown pattern \"triangle\""},
         {{"bom", good, "--keep", badStock}, badStock + ":2: "},
+        {{"bom", fixed}, fixed + ":3: fix: more parts than --resistors allows: 3"},
         {{"bom", good, "--stock", badStock}, badStock + ":2: "},
         {{"bom", (m_dir / "missing.csv").string()}, "missing.csv"},
         {{"bom"}, "no design file given"},
