@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 CBomDesignTarget Target(ETargetKind kind, double target, double limit, double vref = 0.0)
@@ -69,6 +71,31 @@ TEST(BomCandidates, EveryAnswerWithinTheLimitWithItsDecadeCopies)
         EXPECT_EQ(a.m_dR[0], a.m_dR[1]);
     EXPECT_EQ(problem.m_nDistinctBefore, 1);
     EXPECT_EQ(problem.m_values.size(), 61u);
+}
+
+// 3.3 V of 12 V at 100 µA to 1 mA: every candidate, searched here or in a child process
+// stopped at a deadline, carries its current and power, worked out again by Ohm's law.
+TEST(BomCandidates, CandidatesKeepTheCircuitsLimitsWithTheirCurrentAndPower)
+{
+    CBomDesignTarget t = Target(ETargetKind::Divider, 3.3, 1);
+    t.m_circuit.m_dVin = 12.0;
+    t.m_circuit.m_dCurrentMin = 100e-6;
+    t.m_circuit.m_dCurrentMax = 1e-3;
+    for (const CBomDeadline& deadline : {CBomDeadline(), CBomDeadline::After(60.0)}) {
+        CBomProblem problem;
+        std::vector<CBomTargetFailure> failures;
+        ASSERT_TRUE(BuildBomProblem(MakeSeriesSet(ESeries::E24, {10, 1e6}), {}, {t}, 2, problem, failures,
+                                    deadline));
+        ASSERT_GT(problem.m_answers[0].size(), 2u);
+        for (const CNetworkAnswer& a : problem.m_answers[0]) {
+            const double amperes = 12.0 / (a.m_dR[0] + a.m_dR[1]);
+            EXPECT_GE(amperes, 100e-6);
+            EXPECT_LE(amperes, 1e-3);
+            EXPECT_NEAR(a.m_dValue, amperes * a.m_dR[1], 1e-12);
+            EXPECT_NEAR(a.m_dCurrent, amperes, amperes * 1e-12);
+            EXPECT_NEAR(a.m_dMaxPower, amperes * amperes * std::max(a.m_dR[0], a.m_dR[1]), 1e-15);
+        }
+    }
 }
 
 TEST(BomCandidates, ATargetWithoutAnswersIsNamedByIndex)
