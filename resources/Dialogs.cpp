@@ -69,7 +69,7 @@ const DialogResource& ExtendedBar()
             {"STATIC", IDC_STATIC, "IDC_STATIC", "除外", 120, 28, 18, 8, kChild | WS_GROUP, {}},
             {"EDIT", IDC_EXT_EXCLUDE, "IDC_EXT_EXCLUDE", "", 140, 25, 96, 14,
              kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
-            {"STATIC", IDC_STATIC, "IDC_STATIC", "Vref", 242, 28, 20, 8, kChild | WS_GROUP, {}},
+            {"STATIC", IDC_EXT_VOLTS_LABEL, "IDC_EXT_VOLTS_LABEL", "Vref", 242, 28, 20, 8, kChild | WS_GROUP, {}},
             {"EDIT", IDC_EXT_VREF, "IDC_EXT_VREF", "", 270, 25, 22, 14, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
             {"STATIC", IDC_STATIC, "IDC_STATIC", "V", 294, 28, 8, 8, kChild | WS_GROUP, {}},
             {"BUTTON", IDC_EXT_STOCK, "IDC_EXT_STOCK", "在庫リスト...", 6, 45, 56, 14,

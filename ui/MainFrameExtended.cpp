@@ -28,11 +28,14 @@
 void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
 {
     const auto* calcType = m_wndOperateBar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE);
-    const bool applies = calcType != nullptr && VrefApplies(calcType->GetCurSel());
-    pCmdUI->Enable(applies);
+    const int pattern = calcType != nullptr ? calcType->GetCurSel() : -1;
+    pCmdUI->Enable(BarVoltageOf(pattern) != EBarVoltage::None);
+    const std::string text = AfxLoadString(BarVoltageString(pattern));
     if (CWnd* vref = m_wndExtendedBar.GetDlgItem(IDC_EXT_VREF))
-        vref->GetWidget()->setToolTip(ToQString(
-            applies ? AfxExtractSubString(AfxLoadString(IDC_EXT_VREF), 1) : AfxLoadString(IDS_VREF_UNUSED)));
+        vref->GetWidget()->setToolTip(ToQString(AfxExtractSubString(text, 0)));
+    // The label keeps the last voltage's name while the box is disabled.
+    if (BarVoltageOf(pattern) != EBarVoltage::None)
+        m_wndExtendedBar.SetDlgItemText(IDC_EXT_VOLTS_LABEL, AfxExtractSubString(text, 1));
 }
 
 namespace {

@@ -43,7 +43,7 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
 {
     return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
            || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
-           || bar.bWorstCase || (VrefApplies(calcType) && !Trim(bar.strVref).empty());
+           || bar.bWorstCase || (BarVoltageOf(calcType) != EBarVoltage::None && !Trim(bar.strVref).empty());
 }
 
 namespace {
@@ -138,18 +138,33 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_nMaxResistors = bar.nResistors;
     query.m_bWorstCase = bar.bWorstCase;
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
-    if (VrefApplies(calcType) && !Trim(bar.strVref).empty()) {
-        const std::optional<double> vref = ReadNumberWithUnit(bar.strVref, "Vv");
-        if (!vref || !(*vref > 0.0))
-            return bad(IDC_EXT_VREF, bar.strVref);
-        query.m_dVref = *vref;
+    const EBarVoltage voltage = BarVoltageOf(calcType);
+    if (voltage != EBarVoltage::None && !Trim(bar.strVref).empty()) {
+        const std::optional<double> volts = ReadNumberWithUnit(bar.strVref, "Vv");
+        if (!volts || !(*volts > 0.0))
+            return bad(BarVoltageString(calcType), bar.strVref);
+        (voltage == EBarVoltage::Vin ? query.m_circuit.m_dVin : query.m_dVref) = *volts;
     }
     return request;
 }
 
-bool VrefApplies(int calcType)
+EBarVoltage BarVoltageOf(int calcType)
 {
-    return calcType == CALC_TYPE_NONINVERTING;
+    switch (calcType) {
+    case CALC_TYPE_DIVIDER: return EBarVoltage::Vin;
+    case CALC_TYPE_NONINVERTING: return EBarVoltage::Vref;
+    default: return EBarVoltage::None;
+    }
+}
+
+unsigned BarVoltageString(int calcType)
+{
+    switch (BarVoltageOf(calcType)) {
+    case EBarVoltage::Vin: return IDS_VIN_TIP;
+    case EBarVoltage::Vref: return IDC_EXT_VREF;
+    case EBarVoltage::None: break;
+    }
+    return IDS_VREF_UNUSED;
 }
 
 EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton)
