@@ -27,11 +27,6 @@ std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance, bool volt
     return columns;
 }
 
-bool ShowsVolts(const CNetworkQuery& query)
-{
-    return (query.m_eKind == ETargetKind::Divider && query.m_circuit.m_dVin > 0.0)
-           || (query.m_eKind == ETargetKind::NonInverting && query.m_dVref > 0.0);
-}
 
 int ResistorsUsed(const std::vector<CNetworkAnswer>& answers)
 {

@@ -17,12 +17,10 @@ struct CExtColumn {
 };
 
 // 構成, R1 to R<resistors>, 計算結果, 誤差, and with a tolerance 最小, 最大, 最悪誤差. With
-// `volts` the value is the output voltage (出力電圧 for 計算結果), and 電流 and 最大電力
+// `volts` (HasOutputVoltage of the query) the value is the output voltage (出力電圧 for 計算結果), and 電流 and 最大電力
 // follow.
 std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance, bool volts = false);
-// Whether the query's answers are volts with a current and a power: a divider with its
-// input voltage, a non-inverting gain with its reference.
-bool ShowsVolts(const CNetworkQuery& query);
+
 // The most resistors any answer uses, at least 1.
 int ResistorsUsed(const std::vector<CNetworkAnswer>& answers);
 // The column whose ascending order is the search's own order: 誤差.

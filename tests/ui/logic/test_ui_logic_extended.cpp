@@ -256,23 +256,6 @@ TEST(ExtendedTable, ColumnsCaptionsAndCells)
 
 TEST(ExtendedTable, WithAVoltageTheValueIsTheOutputAndCurrentAndPowerFollow)
 {
-    struct Case {
-        ETargetKind kind;
-        double vin, vref;
-        bool volts;
-    };
-    const Case cases[] = {
-        {ETargetKind::Divider, 12.0, 0.0, true},       {ETargetKind::Divider, 0.0, 0.0, false},
-        {ETargetKind::NonInverting, 0.0, 1.25, true},  {ETargetKind::NonInverting, 0.0, 0.0, false},
-        {ETargetKind::Resistance, 0.0, 0.0, false},    {ETargetKind::Inverting, 0.0, 0.0, false},
-    };
-    for (const Case& c : cases) {
-        CNetworkQuery query;
-        query.m_eKind = c.kind;
-        query.m_circuit.m_dVin = c.vin;
-        query.m_dVref = c.vref;
-        EXPECT_EQ(ShowsVolts(query), c.volts) << static_cast<int>(c.kind);
-    }
     const std::vector<CExtColumn> columns = ExtendedColumns(2, true, true);
     EXPECT_EQ(ExtendedCaptions(columns, 4, 1), (std::vector<std::string>{"構成", "R1", "R2", "出力電圧", "誤差  ↑", "最小",
                                                                          "最大", "最悪誤差", "電流", "最大電力"}));
