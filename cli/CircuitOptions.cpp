@@ -1,6 +1,8 @@
 #include "cli/CircuitOptions.h"
 
 #include "engine/CombinationCalc.h"
+#include "networks/FixedParts.h"
+#include "ui/logic/ExtendedRules.h"
 
 #include <algorithm>
 #include <limits>
@@ -72,30 +74,19 @@ bool IsCircuitOption(std::string_view name)
 
 namespace {
 
-// --fix as the pattern reads it: "Ri=R", "Ro=R" or "Rf=R" for a ratio or gain, "R" for a
-// resistance.
-std::optional<std::string> ReadFixes(bool resistance, bool divider, CliExtended& e)
+// --fix as the pattern reads it.
+std::optional<std::string> ReadFixes(bool divider, CliOptions& o)
 {
-    CCircuit& c = e.circuit;
-    if (!resistance && e.fixes.size() > 1)
-        return "--fix: one leg only for a divider or a gain";
-    for (const std::string& fix : e.fixes) {
-        std::string_view value = fix;
-        if (!resistance) {
-            const std::string_view leg = value.substr(0, 3);
-            if (leg == "Ri=") c.m_eFixedLeg = EFixedLeg::Ri;
-            else if (leg == (divider ? "Ro=" : "Rf=")) c.m_eFixedLeg = EFixedLeg::Other;
-            else return BadValue("--fix", divider ? "not Ri=R or Ro=R" : "not Ri=R or Rf=R", fix);
-            value.remove_prefix(3);
-        }
-        const auto ohms = ReadOhms(value);
-        if (!ohms) return BadValue("--fix", "not a resistance", fix);
-        if (resistance) c.m_fixedValues.push_back(*ohms);
-        else c.m_dFixedLegOhms = *ohms;
+    CliExtended& e = o.ext;
+    const CFixRead read = ReadFixedParts(e.fixes, TargetKindOfPattern(o.pattern), e.resistors, e.circuit);
+    switch (read.m_eFault) {
+    case EFixFault::None: return std::nullopt;
+    case EFixFault::TwoLegs: return "--fix: one leg only for a divider or a gain";
+    case EFixFault::BadLeg: return BadValue("--fix", divider ? "not Ri=R or Ro=R" : "not Ri=R or Rf=R", e.fixes[read.m_nIndex]);
+    case EFixFault::BadResistance: return BadValue("--fix", "not a resistance", e.fixes[read.m_nIndex]);
+    case EFixFault::TooMany: break;
     }
-    if (static_cast<int>(c.m_fixedValues.size()) > e.resistors)
-        return "--fix: more parts than --resistors allows: " + std::to_string(c.m_fixedValues.size());
-    return std::nullopt;
+    return "--fix: more parts than --resistors allows: " + std::to_string(e.circuit.m_fixedValues.size());
 }
 
 }  // namespace
@@ -124,6 +115,6 @@ std::optional<std::string> CheckCircuit(const std::vector<std::string>& given, C
     for (const char* name : {"--current", "--power-max"})
         if (has(name) && !known)
             return std::string(name) + ": needs a voltage or current (--vin, --vref, --voltage, --current-through)";
-    return ReadFixes(resistance, divider, e);
+    return ReadFixes(divider, o);
 }
 
