@@ -74,8 +74,10 @@ const DialogResource& ExtendedBar()
             {"STATIC", IDC_STATIC, "IDC_STATIC", "V", 294, 28, 8, 8, kChild | WS_GROUP, {}},
             {"BUTTON", IDC_EXT_STOCK, "IDC_EXT_STOCK", "在庫リスト...", 6, 45, 56, 14,
              kChild | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, {}},
-            {"STATIC", IDC_EXT_STOCK_NAME, "IDC_EXT_STOCK_NAME", "", 66, 48, 120, 8,
+            {"STATIC", IDC_EXT_STOCK_NAME, "IDC_EXT_STOCK_NAME", "", 66, 48, 62, 8,
              kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_GROUP, {}},
+            {"STATIC", IDC_STATIC, "IDC_STATIC", "固定", 132, 48, 18, 8, kChild | WS_GROUP, {}},
+            {"EDIT", IDC_EXT_FIX, "IDC_EXT_FIX", "", 150, 45, 38, 14, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {}},
             {"BUTTON", IDC_EXT_WORST_CASE, "IDC_EXT_WORST_CASE", "最悪値で判定", 192, 46, 76, 12,
              kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, {}},
         }};

@@ -32,6 +32,7 @@ enum : unsigned {
     IDC_EXT_STOCK_NAME = 1019,
     IDC_EXT_WORST_CASE = 1020,
     IDC_EXT_VOLTS_LABEL = 1021,  // Vin or Vref, after the pattern
+    IDC_EXT_FIX = 1022,
 
     // Texts of the extended search's run and of its refusals.
     IDS_EXECUTE = 2000,          // the execute button while no search runs

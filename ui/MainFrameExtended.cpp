@@ -115,6 +115,7 @@ void CMainFrame::RestoreExtendedInputs(CREATESTRUCT& cs)
     bar.SetDlgItemText(IDC_EXT_MAX, in.strMax);
     bar.SetDlgItemText(IDC_EXT_EXCLUDE, in.strExclude);
     bar.SetDlgItemText(IDC_EXT_VREF, in.strVref);
+    bar.SetDlgItemText(IDC_EXT_FIX, in.strFix);
     ShowStockFileName(in.strStockFile);
     if (auto* worst = bar.GetDlgItemAs<CButton>(IDC_EXT_WORST_CASE))
         worst->SetCheck(in.bWorstCase ? 1 : 0);
@@ -152,6 +153,7 @@ ExtendedInputs CMainFrame::GetExtendedInputs() const
     in.strMax = bar.GetDlgItemText(IDC_EXT_MAX);
     in.strExclude = bar.GetDlgItemText(IDC_EXT_EXCLUDE);
     in.strVref = bar.GetDlgItemText(IDC_EXT_VREF);
+    in.strFix = bar.GetDlgItemText(IDC_EXT_FIX);
     in.strStockFile = m_strStockFile;
     if (auto* worst = bar.GetDlgItemAs<CButton>(IDC_EXT_WORST_CASE))
         in.bWorstCase = worst->GetCheck() != 0;

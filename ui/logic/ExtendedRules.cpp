@@ -1,6 +1,7 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "networks/FixedParts.h"
 #include "resources/Resource.h"
 #include "resources/Translations.h"
 #include "settings/SettingsKeys.h"
@@ -43,7 +44,8 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
 {
     return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
            || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
-           || bar.bWorstCase || (BarVoltageOf(calcType) != EBarVoltage::None && !Trim(bar.strVref).empty());
+           || bar.bWorstCase || (BarVoltageOf(calcType) != EBarVoltage::None && !Trim(bar.strVref).empty())
+           || !Trim(bar.strFix).empty();
 }
 
 namespace {
@@ -100,6 +102,26 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
     return true;
 }
 
+// 固定 into the query: its texts apart by commas, read as the command line reads --fix.
+bool ReadFixedText(const ExtendedInputs& bar, CExtendedRequest& request)
+{
+    std::vector<std::string> texts;
+    for (std::string_view rest = bar.strFix; !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view piece = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (!piece.empty())
+            texts.emplace_back(piece);
+    }
+    CNetworkQuery& query = request.m_query;
+    const CFixRead read = ReadFixedParts(texts, query.m_eKind, query.m_nMaxResistors, query.m_circuit);
+    if (read.m_eFault == EFixFault::None)
+        return true;
+    const bool onePart = read.m_eFault == EFixFault::BadLeg || read.m_eFault == EFixFault::BadResistance;
+    Refuse(request, IDC_EXT_FIX, onePart ? std::string_view(texts[read.m_nIndex]) : std::string_view(bar.strFix));
+    return false;
+}
+
 } // namespace
 
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
@@ -145,6 +167,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
             return bad(BarVoltageString(calcType), bar.strVref);
         (voltage == EBarVoltage::Vin ? query.m_circuit.m_dVin : query.m_dVref) = *volts;
     }
+    ReadFixedText(bar, request);
     return request;
 }
 

@@ -14,7 +14,8 @@
 
 // True when a value of the bar departs from the base search: a series other than 基本
 // (a stock list included), a resistor count other than 2, a tolerance, a range, an
-// exclusion, the worst-case filter, or a voltage where the pattern reads one. The 構成
+// exclusion, the worst-case filter, a voltage where the pattern reads one, or a part
+// chosen (固定). The 構成
 // choice alone does not, as it only narrows what more resistors would add.
 bool DepartsFromBase(const ExtendedInputs& bar, int calcType);
 
@@ -43,7 +44,8 @@ struct CExtendedRequest {
 // E24), used for 基本. The target and the limit are the document's, as the execute
 // command read them. Tolerance, range, exclusions and the voltage are read with the value
 // text's rules (k/M suffixes and RKM notation for resistor values, an optional "%" after
-// the tolerance and "V" after the voltage); blank texts ask for nothing.
+// the tolerance and "V" after the voltage); 固定 holds
+// texts apart by commas that are read as pairo-cli's --fix (ReadFixedParts); blank texts ask for nothing.
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
 

@@ -51,6 +51,8 @@ TEST(ExtendedRules, OnlyAValueThatLeavesTheBaseSearchRunsTheExtendedOne)
         {With([](auto& b) { b.strVref = "1.25"; }), 1, false},  // the voltage belongs to 非反転増幅 and 抵抗分圧
         {With([](auto& b) { b.strVref = "1.25"; }), 3, true},
         {With([](auto& b) { b.strVref = "12"; }), 4, true},
+        {With([](auto& b) { b.strFix = " "; }), 4, false},
+        {With([](auto& b) { b.strFix = "Ri=10k"; }), 4, true},
         {With([](auto& b) { b.nSeries = 3; }), 1, true},
         {With([](auto& b) { b.nSeries = 5; }), 1, true},
         {With([](auto& b) { b.nResistors = 3; }), 0, true},
@@ -202,6 +204,43 @@ TEST(ExtendedRules, TheVoltageBoxReadsVinForTheDividerAndVrefForTheNonInvertingG
         // A bad text is named by the box's name for the pattern, and no error where unused.
         const CExtendedRequest refused = ReadExtendedRequest(bad, c.calcType, 1004, 3.3, 1.0);
         EXPECT_EQ(refused.m_nBadControl, c.voltage == EBarVoltage::None ? 0u : c.string) << c.calcType;
+    }
+}
+
+TEST(ExtendedRules, TheFixedBoxReadsPartsAsTheCommandLineReadsThem)
+{
+    struct Case {
+        const char* text;
+        int calcType;
+        EFixedLeg leg;
+        double legOhms;
+        std::vector<double> values;
+        const char* bad;  // the text named in the refusal, "" for none
+    };
+    const Case cases[] = {
+        {"Ri=10k", CALC_TYPE_DIVIDER, EFixedLeg::Ri, 10000.0, {}, ""},
+        {" Ro=4k7 ", CALC_TYPE_DIVIDER, EFixedLeg::Other, 4700.0, {}, ""},
+        {"Rf=1k", CALC_TYPE_NONINVERTING, EFixedLeg::Other, 1000.0, {}, ""},
+        {"1k, 2k2", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {1000.0, 2200.0}, ""},
+        {"1k,,", CALC_TYPE_PARALLEL, EFixedLeg::None, 0.0, {1000.0}, ""},
+        {"Rf=1k", CALC_TYPE_DIVIDER, EFixedLeg::None, 0.0, {}, "Rf=1k"},
+        {"1k, ten", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {}, "ten"},
+        {"Ri=1k, Ro=1k", CALC_TYPE_DIVIDER, EFixedLeg::None, 0.0, {}, "Ri=1k, Ro=1k"},
+        {"1k, 1k, 1k", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {}, "1k, 1k, 1k"},  // two resistors at most
+    };
+    for (const Case& c : cases) {
+        const ExtendedInputs bar = With([&c](auto& b) { b.strFix = c.text; });
+        const CExtendedRequest r = ReadExtendedRequest(bar, c.calcType, 1004, 0.5, 1.0);
+        if (*c.bad != '\0') {
+            EXPECT_EQ(r.m_eError, EExtendedInputError::BadInput) << c.text;
+            EXPECT_EQ(r.m_nBadControl, IDC_EXT_FIX) << c.text;
+            EXPECT_EQ(r.m_strBadText, c.bad) << c.text;
+            continue;
+        }
+        EXPECT_EQ(r.m_eError, EExtendedInputError::None) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_eFixedLeg, c.leg) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_dFixedLegOhms, c.legOhms) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_fixedValues, c.values) << c.text;
     }
 }
 
