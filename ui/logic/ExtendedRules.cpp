@@ -26,6 +26,20 @@ std::optional<double> ReadNumberWithUnit(std::string_view text, std::string_view
     return value;
 }
 
+// The texts of a list apart by commas, trimmed, empty ones left out.
+std::vector<std::string_view> CommaPieces(std::string_view rest)
+{
+    std::vector<std::string_view> pieces;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view piece = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (!piece.empty())
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 std::optional<ESeries> SeriesOfPosition(int position, int baseSeries)
 {
     switch (position) {
@@ -85,13 +99,7 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
         request.m_strBadOther = Trim(bar.strMax);
         return false;
     }
-    std::string_view rest = bar.strExclude;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = Trim(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        if (piece.empty())
-            continue;
+    for (const std::string_view piece : CommaPieces(bar.strExclude)) {
         const std::optional<double> value = ReadResistorText(piece);
         if (!value) {
             Refuse(request, IDC_EXT_EXCLUDE, piece);
@@ -105,14 +113,8 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
 // 固定 into the query: its texts apart by commas, read as the command line reads --fix.
 bool ReadFixedText(const ExtendedInputs& bar, CExtendedRequest& request)
 {
-    std::vector<std::string> texts;
-    for (std::string_view rest = bar.strFix; !rest.empty();) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = Trim(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        if (!piece.empty())
-            texts.emplace_back(piece);
-    }
+    const std::vector<std::string_view> pieces = CommaPieces(bar.strFix);
+    const std::vector<std::string> texts(pieces.begin(), pieces.end());
     CNetworkQuery& query = request.m_query;
     const CFixRead read = ReadFixedParts(texts, query.m_eKind, query.m_nMaxResistors, query.m_circuit);
     if (read.m_eFault == EFixFault::None)
