@@ -111,17 +111,17 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
 }
 
 // 固定 into the query: its texts apart by commas, read as the command line reads --fix.
-bool ReadFixedText(const ExtendedInputs& bar, CExtendedRequest& request)
+void ReadFixedText(const ExtendedInputs& bar, CExtendedRequest& request)
 {
     const std::vector<std::string_view> pieces = CommaPieces(bar.strFix);
     const std::vector<std::string> texts(pieces.begin(), pieces.end());
     CNetworkQuery& query = request.m_query;
     const CFixRead read = ReadFixedParts(texts, query.m_eKind, query.m_nMaxResistors, query.m_circuit);
     if (read.m_eFault == EFixFault::None)
-        return true;
+        return;
+    // The one part at fault, or the whole text when the parts do not go together.
     const bool onePart = read.m_eFault == EFixFault::BadLeg || read.m_eFault == EFixFault::BadResistance;
     Refuse(request, IDC_EXT_FIX, onePart ? std::string_view(texts[read.m_nIndex]) : std::string_view(bar.strFix));
-    return false;
 }
 
 } // namespace
