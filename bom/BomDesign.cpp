@@ -2,12 +2,14 @@
 
 #include "networks/CircuitMath.h"
 #include "networks/CircuitText.h"
+#include "networks/FixedParts.h"
 #include "valuetext/TextLines.h"
 #include "valuetext/PlainText.h"
 #include "valuetext/ValueText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -262,14 +264,19 @@ bool CDesignReader::Circuit(const Field& field, CBomDesignTarget& t, CFileError&
         return Refuse(error, "iadj belongs to a noninverting target with vref only");
     if (HasCurrentOrPowerLimits(c) && !(c.m_dVin > 0.0 || reference))
         return Refuse(error, "current_min, current_max and power_max need vin or vref");
-    std::string_view fix = field(COL_FIX);
+    // Several parts of a resistance stand in one field, apart by blanks.
+    std::vector<std::string> fixes;
+    std::string_view fix = Trim(field(COL_FIX));
     for (std::size_t end = 0; !fix.empty(); fix = Trim(fix.substr(end))) {
         end = std::min(fix.find(' '), fix.size());
-        if (const auto fault = ReadFixedPart(fix.substr(0, end), t.m_eKind, c))
-            return Refuse(error, "fix: " + *fault, fix.substr(0, end));
-        if (t.m_eKind != ETargetKind::Resistance && !Trim(fix.substr(end)).empty())
-            return Refuse(error, "fix: one leg only for a divider or a gain", field(COL_FIX));
+        fixes.emplace_back(fix.substr(0, end));
     }
+    // How many the networks hold is the command's to check (--resistors).
+    const CFixRead fixed = ReadFixedParts(fixes, t.m_eKind, std::numeric_limits<int>::max(), c);
+    if (fixed.m_eFault == EFixFault::TwoLegs)
+        return Refuse(error, "fix: " + FixFaultReason(fixed.m_eFault, t.m_eKind), field(COL_FIX));
+    if (fixed.m_eFault != EFixFault::None)
+        return Refuse(error, "fix: " + FixFaultReason(fixed.m_eFault, t.m_eKind), fixes[fixed.m_nIndex]);
     return true;
 }
 

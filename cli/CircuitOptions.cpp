@@ -1,6 +1,7 @@
 #include "cli/CircuitOptions.h"
 
 #include "engine/CombinationCalc.h"
+#include "networks/FixedParts.h"
 #include "ui/logic/ExtendedRules.h"
 
 #include <algorithm>
@@ -68,19 +69,20 @@ bool IsCircuitOption(std::string_view name)
 
 namespace {
 
-// --fix as the pattern reads it: "Ri=R", "Ro=R" or "Rf=R" for a ratio or gain, "R" for a
-// resistance.
-std::optional<std::string> ReadFixes(bool resistance, ETargetKind kind, CliExtended& e)
+// --fix as the pattern reads it.
+std::optional<std::string> ReadFixes(CliOptions& o)
 {
-    CCircuit& c = e.circuit;
-    if (!resistance && e.fixes.size() > 1)
-        return "--fix: one leg only for a divider or a gain";
-    for (const std::string& fix : e.fixes)
-        if (const auto fault = ReadFixedPart(fix, kind, c))
-            return BadValue("--fix", *fault, fix);
-    if (static_cast<int>(c.m_fixedValues.size()) > e.resistors)
-        return "--fix: more parts than --resistors allows: " + std::to_string(c.m_fixedValues.size());
-    return std::nullopt;
+    CliExtended& e = o.ext;
+    const ETargetKind kind = TargetKindOfPattern(o.pattern);
+    const CFixRead read = ReadFixedParts(e.fixes, kind, e.resistors, e.circuit);
+    switch (read.m_eFault) {
+    case EFixFault::None: return std::nullopt;
+    case EFixFault::TwoLegs: return "--fix: " + FixFaultReason(read.m_eFault, kind);
+    case EFixFault::BadLeg:
+    case EFixFault::BadResistance: return BadValue("--fix", FixFaultReason(read.m_eFault, kind), e.fixes[read.m_nIndex]);
+    case EFixFault::TooMany: break;
+    }
+    return "--fix: more parts than --resistors allows: " + std::to_string(e.circuit.m_fixedValues.size());
 }
 
 }  // namespace
@@ -109,6 +111,6 @@ std::optional<std::string> CheckCircuit(const std::vector<std::string>& given, C
     for (const char* name : {"--current", "--power-max"})
         if (has(name) && !known)
             return std::string(name) + ": needs a voltage or current (--vin, --vref, --voltage, --current-through)";
-    return ReadFixes(resistance, TargetKindOfPattern(o.pattern), e);
+    return ReadFixes(o);
 }
 

@@ -21,20 +21,6 @@ std::string Eng(const char* format, double value)
 
 }  // namespace
 
-std::string QuantityCell(double value, std::string_view unit)
-{
-    struct CPrefix { double m_dScale; const char* m_pszText; };
-    static constexpr CPrefix kPrefixes[] = {{1.0, ""}, {1e3, "m"}, {1e6, "u"}, {1e9, "n"}, {1e12, "p"}};
-    const double magnitude = value < 0.0 ? -value : value;
-    const CPrefix* prefix = &kPrefixes[0];
-    for (const CPrefix& p : kPrefixes) {
-        prefix = &p;
-        if (magnitude * p.m_dScale >= 1.0)
-            break;
-    }
-    return FormatText("%.3f", {value * prefix->m_dScale}) + prefix->m_pszText + std::string(unit);
-}
-
 std::string NetworkTable(const std::vector<CNetworkAnswer>& answers)
 {
     int resistors = 1;

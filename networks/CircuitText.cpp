@@ -47,26 +47,3 @@ CircuitTextFault ReadCurrentBounds(std::string_view lo, std::string_view hi, CCi
     c.m_dCurrentMax = hi.empty() ? std::numeric_limits<double>::infinity() : *max;
     return std::nullopt;
 }
-
-CircuitTextFault ReadFixedPart(std::string_view text, ETargetKind kind, CCircuit& c)
-{
-    const bool resistance = kind == ETargetKind::Resistance;
-    const bool divider = kind == ETargetKind::Divider;
-    EFixedLeg leg = EFixedLeg::None;
-    if (!resistance) {
-        const std::string_view name = text.substr(0, 3);
-        if (name == "Ri=") leg = EFixedLeg::Ri;
-        else if (name == (divider ? "Ro=" : "Rf=")) leg = EFixedLeg::Other;
-        else return divider ? "not Ri=R or Ro=R" : "not Ri=R or Rf=R";
-        text.remove_prefix(3);
-    }
-    const auto ohms = ReadOhms(text);
-    if (!ohms) return "not a resistance";
-    if (resistance) {
-        c.m_fixedValues.push_back(*ohms);
-    } else {
-        c.m_eFixedLeg = leg;
-        c.m_dFixedLegOhms = *ohms;
-    }
-    return std::nullopt;
-}

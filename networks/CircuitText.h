@@ -21,6 +21,3 @@ using CircuitTextFault = std::optional<std::string>;
 
 // The lower and upper current, either text empty for no bound, into the circuit's range.
 CircuitTextFault ReadCurrentBounds(std::string_view lo, std::string_view hi, CCircuit& c);
-// A fixed part: "Ri=R", "Ro=R" (divider) or "Rf=R" (gain) holds that leg to R; for a
-// resistance "R" adds a value every network must hold.
-CircuitTextFault ReadFixedPart(std::string_view text, ETargetKind kind, CCircuit& c);

@@ -31,6 +31,8 @@ enum : unsigned {
     IDC_EXT_STOCK = 1018,
     IDC_EXT_STOCK_NAME = 1019,
     IDC_EXT_WORST_CASE = 1020,
+    IDC_EXT_VOLTS_LABEL = 1021,  // Vin or Vref, after the pattern
+    IDC_EXT_FIX = 1022,
 
     // Texts of the extended search's run and of its refusals.
     IDS_EXECUTE = 2000,          // the execute button while no search runs
@@ -41,7 +43,8 @@ enum : unsigned {
     IDS_SEARCH_TOO_LARGE = 2005,
     IDS_BAD_BAR_VALUE = 2006,    // a bar's field and its text
     IDS_BAD_BAR_RANGE = 2007,    // the range's two texts
-    IDS_VREF_UNUSED = 2009,      // why Vref is disabled
+    IDS_VREF_UNUSED = 2009,      // why the voltage box is disabled
+    IDS_VIN_TIP = 2010,          // the voltage box with the divider
     // The View menu's language items.
     ID_VIEW_LANGUAGE_JA = 32771,
     ID_VIEW_LANGUAGE_EN = 32772,

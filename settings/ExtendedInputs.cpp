@@ -50,6 +50,7 @@ ExtendedInputs ReadExtendedInputs(IProfile& profile)
     in.strVref = ReadText(profile, kKeyExtVref, kExtTextMax);
     in.strStockFile = ReadText(profile, kKeyExtStockFile, kExtPathMax);
     in.bWorstCase = ReadFlag(profile, kKeyExtWorstCase);
+    in.strFix = ReadText(profile, kKeyExtFix, kExtTextMax);
     return in;
 }
 
@@ -68,4 +69,5 @@ void WriteExtendedInputs(IProfile& profile, const ExtendedInputs& current, const
     profile.WriteProfileString(kSectionExtended, kKeyExtVref, current.strVref);
     profile.WriteProfileString(kSectionExtended, kKeyExtStockFile, current.strStockFile);
     profile.WriteProfileInt(kSectionExtended, kKeyExtWorstCase, current.bWorstCase ? 1 : 0);
+    profile.WriteProfileString(kSectionExtended, kKeyExtFix, current.strFix);
 }

@@ -6,7 +6,7 @@
 
 // The extended bar's visibility and values in the section Extended. The defaults are
 // the base search's: hidden, series 基本, at most 2 resistors, every shape, no tolerance,
-// no range, no exclusions, no Vref, no stock list, no worst-case filter.
+// no range, no exclusions, no Vref, no stock list, no worst-case filter, no part chosen.
 struct ExtendedInputs {
     bool bVisible = false;
     int nSeries = 0;        // position in the 系列 list, 0 基本 .. 5 在庫リスト
@@ -19,6 +19,7 @@ struct ExtendedInputs {
     std::string strVref;
     std::string strStockFile;  // the chosen stock list's path, UTF-8
     bool bWorstCase = false;
+    std::string strFix;        // parts already chosen: "Ri=10k", or values for a resistance
 
     bool operator==(const ExtendedInputs&) const = default;
 };

@@ -61,6 +61,7 @@ inline constexpr std::string_view kKeyExtExclude = "Exclude";
 inline constexpr std::string_view kKeyExtVref = "Vref";
 inline constexpr std::string_view kKeyExtStockFile = "StockFile";
 inline constexpr std::string_view kKeyExtWorstCase = "WorstCase";
+inline constexpr std::string_view kKeyExtFix = "Fix";
 
 // Positions in the bar's lists: 系列 基本, E3, E48, E96, E192, 在庫リスト; 構成 すべて,
 // パターンのみ. The resistors are counted from 1.

@@ -28,11 +28,14 @@
 void CMainFrame::OnUpdateVref(CCmdUI* pCmdUI)
 {
     const auto* calcType = m_wndOperateBar.GetDlgItemAs<CComboBox>(IDC_CALC_TYPE);
-    const bool applies = calcType != nullptr && VrefApplies(calcType->GetCurSel());
-    pCmdUI->Enable(applies);
+    const int pattern = calcType != nullptr ? calcType->GetCurSel() : -1;
+    pCmdUI->Enable(BarVoltageOf(pattern) != EBarVoltage::None);
+    const std::string text = AfxLoadString(BarVoltageString(pattern));
     if (CWnd* vref = m_wndExtendedBar.GetDlgItem(IDC_EXT_VREF))
-        vref->GetWidget()->setToolTip(ToQString(
-            applies ? AfxExtractSubString(AfxLoadString(IDC_EXT_VREF), 1) : AfxLoadString(IDS_VREF_UNUSED)));
+        vref->GetWidget()->setToolTip(ToQString(AfxExtractSubString(text, 0)));
+    // The label keeps the last voltage's name while the box is disabled.
+    if (BarVoltageOf(pattern) != EBarVoltage::None)
+        m_wndExtendedBar.SetDlgItemText(IDC_EXT_VOLTS_LABEL, AfxExtractSubString(text, 1));
 }
 
 namespace {
@@ -112,6 +115,7 @@ void CMainFrame::RestoreExtendedInputs(CREATESTRUCT& cs)
     bar.SetDlgItemText(IDC_EXT_MAX, in.strMax);
     bar.SetDlgItemText(IDC_EXT_EXCLUDE, in.strExclude);
     bar.SetDlgItemText(IDC_EXT_VREF, in.strVref);
+    bar.SetDlgItemText(IDC_EXT_FIX, in.strFix);
     ShowStockFileName(in.strStockFile);
     if (auto* worst = bar.GetDlgItemAs<CButton>(IDC_EXT_WORST_CASE))
         worst->SetCheck(in.bWorstCase ? 1 : 0);
@@ -149,6 +153,7 @@ ExtendedInputs CMainFrame::GetExtendedInputs() const
     in.strMax = bar.GetDlgItemText(IDC_EXT_MAX);
     in.strExclude = bar.GetDlgItemText(IDC_EXT_EXCLUDE);
     in.strVref = bar.GetDlgItemText(IDC_EXT_VREF);
+    in.strFix = bar.GetDlgItemText(IDC_EXT_FIX);
     in.strStockFile = m_strStockFile;
     if (auto* worst = bar.GetDlgItemAs<CButton>(IDC_EXT_WORST_CASE))
         in.bWorstCase = worst->GetCheck() != 0;

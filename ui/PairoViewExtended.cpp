@@ -4,6 +4,7 @@
 
 #include "document/PairoDoc.h"
 #include "engine/CombinationCalc.h"
+#include "networks/CircuitMath.h"
 #include "platform/MessageBox.h"
 #include "platform/Language.h"
 #include "platform/ui/Strings.h"
@@ -59,7 +60,7 @@ void CPairoView::OnExtendedUpdate(long lHint, const std::vector<CNetworkAnswer>&
     } else {
         const long code = ExtendedOutcomeCode(static_cast<int>(lHint - kExtHintFirst));
         const int resistors = code == CALC_FOUND ? ResistorsUsed(rows) : doc->m_extQuery.m_nMaxResistors;
-        ShowExtendedColumns(ExtendedColumns(resistors, doc->m_bExtTolerance));
+        ShowExtendedColumns(ExtendedColumns(resistors, doc->m_bExtTolerance, HasOutputVoltage(doc->m_extQuery)));
         if (const std::optional<std::string> message = OutcomeMessage(code, doc->m_dTarget)) {
             AfxMessageBox(*message, MB_OK);
         } else {

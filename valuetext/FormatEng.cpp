@@ -1,5 +1,5 @@
 // A value with its multiplier letter: "M", "k" or a blank in the same column; a resistor
-// with its letter and the digits it has.
+// with its letter and the digits it has; a current or power with its SI prefix.
 #include "valuetext/ValueText.h"
 
 void FormatEng(std::string& out, const char* format, double value)
@@ -35,4 +35,18 @@ std::string ResistorCell(double ohms)
         if (suffix) text += suffix;
     }
     return text;
+}
+
+std::string QuantityCell(double value, std::string_view unit)
+{
+    struct CPrefix { double m_dScale; const char* m_pszText; };
+    static constexpr CPrefix kPrefixes[] = {{1.0, ""}, {1e3, "m"}, {1e6, "u"}, {1e9, "n"}, {1e12, "p"}};
+    const double magnitude = value < 0.0 ? -value : value;
+    const CPrefix* prefix = &kPrefixes[0];
+    for (const CPrefix& p : kPrefixes) {
+        prefix = &p;
+        if (magnitude * p.m_dScale >= 1.0)
+            break;
+    }
+    return FormatText("%.3f", {value * prefix->m_dScale}) + prefix->m_pszText + std::string(unit);
 }

@@ -50,6 +50,10 @@ void FormatEng(std::string& out, const char* format, double value);
 // zeros dropped ("4.87k", "330", "1M", "10.2k").
 std::string ResistorCell(double ohms);
 
+// A current, power or voltage as the tables write it: three decimals after an SI prefix
+// that puts the number at 1 or above ("812.925uA", "6.664mW"), the plain unit from 1 up.
+std::string QuantityCell(double value, std::string_view unit);
+
 // One argument of FormatText: a double (for "%f" conversions), an int ("%d") or a text ("%s").
 // A text argument refers to the caller's characters; they must outlive the FormatText call.
 class FormatArg {

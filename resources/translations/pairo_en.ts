@@ -89,6 +89,9 @@
 <message><source>最小</source><translation>Min</translation></message>
 <message><source>最大</source><translation>Max</translation></message>
 <message><source>最悪誤差</source><translation>Worst error</translation></message>
+<message><source>出力電圧</source><translation>Output voltage</translation></message>
+<message><source>電流</source><translation>Current</translation></message>
+<message><source>最大電力</source><translation>Max power</translation></message>
 <message><source>計算中です...</source><translation>Calculating...</translation></message>
 <message><source>ソート中です...</source><translation>Sorting...</translation></message>
 <message><source>終了</source><translation>Done</translation></message>
@@ -120,7 +123,11 @@
 <message><source>検索が大きすぎるため、メモリが足りません&#10;抵抗数を減らすか、範囲を狭めてください</source><translation>The search is too large for the memory&#10;Use fewer resistors or a narrower range</translation></message>
 <message><source>%s の「%s」を読めません&#10;計算条件を見直してください</source><translation>%s: cannot read &quot;%s&quot;&#10;Please review the conditions</translation></message>
 <message><source>範囲の最小「%s」が最大「%s」より大きくなっています&#10;計算条件を見直してください</source><translation>The range's minimum &quot;%s&quot; is above its maximum &quot;%s&quot;&#10;Please review the conditions</translation></message>
-<message><source>Vref は計算パターンが非反転増幅のときだけ使います</source><translation>Vref is used with the non-inverting amplifier pattern only</translation></message>
+<message><source>Vin と Vref は計算パターンが抵抗分圧か非反転増幅のときだけ使います</source><translation>Vin and Vref are used with the voltage divider and non-inverting amplifier patterns only</translation></message>
+<message><source>決めてある抵抗を入力 (分圧: Ri=10k か Ro=、増幅: Ri= か Rf=、直列・並列: 値をカンマで区切る)&#10;固定</source><translation>Enter parts already chosen (divider: Ri=10k or Ro=, amplifiers: Ri= or Rf=, series and parallel: values separated by commas)&#10;Fixed</translation></message>
+<message><source>固定</source><translation>Fixed</translation></message>
+<message><source>電圧の種類 (抵抗分圧: 入力電圧 Vin、非反転増幅: 基準電圧 Vref)&#10;電圧</source><translation>The kind of voltage (voltage divider: input voltage Vin, non-inverting amplifier: reference voltage Vref)&#10;Voltage</translation></message>
+<message><source>抵抗分圧の入力電圧を入力 (目標値は出力電圧)&#10;Vin</source><translation>Enter the voltage divider's input voltage (the target is the output voltage)&#10;Vin</translation></message>
 <message><source>在庫リストの %d 行目を読めません： 「%s」&#10;ファイル： %s</source><translation>Cannot read line %d of the stock list: &quot;%s&quot;&#10;File: %s</translation></message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "BruteForce.h"
 
 #include "networks/CircuitMath.h"
+#include "networks/FixedParts.h"
 
 #include <gtest/gtest.h>
 
@@ -234,3 +235,40 @@ TEST(NetworksCircuit, LimitsWithoutAVoltageCannotBeSearched)
 }
 
 } // namespace
+
+TEST(FixedParts, EachKindReadsItsOwnLegsOrValues)
+{
+    struct Case {
+        std::vector<std::string> texts;
+        ETargetKind kind;
+        EFixFault fault;
+        std::size_t index;
+        EFixedLeg leg;
+        double legOhms;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {{"Ri=10k"}, ETargetKind::Divider, EFixFault::None, 0, EFixedLeg::Ri, 10000.0, {}},
+        {{"Ro=4k7"}, ETargetKind::Divider, EFixFault::None, 0, EFixedLeg::Other, 4700.0, {}},
+        {{"Rf=1k"}, ETargetKind::NonInverting, EFixFault::None, 0, EFixedLeg::Other, 1000.0, {}},
+        {{"Rf=2R2"}, ETargetKind::Inverting, EFixFault::None, 0, EFixedLeg::Other, 2.2, {}},
+        {{"Rf=1k"}, ETargetKind::Divider, EFixFault::BadLeg, 0, EFixedLeg::None, 0.0, {}},
+        {{"Ro=1k"}, ETargetKind::NonInverting, EFixFault::BadLeg, 0, EFixedLeg::None, 0.0, {}},
+        {{"10k"}, ETargetKind::Divider, EFixFault::BadLeg, 0, EFixedLeg::None, 0.0, {}},
+        {{"Ri=ten"}, ETargetKind::Divider, EFixFault::BadResistance, 0, EFixedLeg::None, 0.0, {}},
+        {{"Ri=0"}, ETargetKind::Divider, EFixFault::BadResistance, 0, EFixedLeg::None, 0.0, {}},
+        {{"Ri=1k", "Ro=1k"}, ETargetKind::Divider, EFixFault::TwoLegs, 0, EFixedLeg::None, 0.0, {}},
+        {{"1k", " 4k7 "}, ETargetKind::Resistance, EFixFault::None, 0, EFixedLeg::None, 0.0, {1000.0, 4700.0}},
+        {{"1k", "Ri=1k"}, ETargetKind::Resistance, EFixFault::BadResistance, 1, EFixedLeg::None, 0.0, {1000.0}},
+        {{"1k", "1k", "1k"}, ETargetKind::Resistance, EFixFault::TooMany, 0, EFixedLeg::None, 0.0, {1000.0, 1000.0, 1000.0}},
+    };
+    for (const Case& c : cases) {
+        CCircuit circuit;
+        const CFixRead read = ReadFixedParts(c.texts, c.kind, 2, circuit);
+        EXPECT_EQ(read.m_eFault, c.fault) << c.texts.back();
+        EXPECT_EQ(read.m_nIndex, c.index) << c.texts.back();
+        EXPECT_EQ(circuit.m_eFixedLeg, c.leg) << c.texts.back();
+        EXPECT_EQ(circuit.m_dFixedLegOhms, c.legOhms) << c.texts.back();
+        EXPECT_EQ(circuit.m_fixedValues, c.values) << c.texts.back();
+    }
+}

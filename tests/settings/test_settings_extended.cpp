@@ -22,6 +22,7 @@ ExtendedInputs Changed()
     in.strVref = "0.8";
     in.strStockFile = "/home/ペアロ/在庫.txt";
     in.bWorstCase = true;
+    in.strFix = "Ri=10k";
     return in;
 }
 
@@ -51,6 +52,7 @@ TEST(ExtendedInputs, EveryValueComesBack)
     EXPECT_EQ(profile.m_values.at({"Extended", "Series"}), "3");
     EXPECT_EQ(profile.m_values.at({"Extended", "Visible"}), "1");
     EXPECT_EQ(profile.m_values.at({"Extended", "Exclude"}), "4k7, 2R2");
+    EXPECT_EQ(profile.m_values.at({"Extended", "Fix"}), "Ri=10k");
 }
 
 TEST(ExtendedInputs, NothingIsWrittenWhenTheBarKeptItsValues)
@@ -64,7 +66,7 @@ TEST(ExtendedInputs, NothingIsWrittenWhenTheBarKeptItsValues)
     ExtendedInputs hidden = Changed();
     hidden.bVisible = false;
     WriteExtendedInputs(profile, hidden, Changed());
-    EXPECT_EQ(profile.m_log.size(), 11u);
+    EXPECT_EQ(profile.m_log.size(), 12u);
     EXPECT_FALSE(ReadExtendedInputs(profile).bVisible);
 }
 
@@ -80,7 +82,7 @@ TEST(ExtendedInputs, AValueThatCannotStandReadsAsItsDefault)
         {"Resistors", "5"},  {"Resistors", ""},  {"Shapes", "2"},      {"Shapes", "1x"},
         {"WorstCase", "9"},  {"Tolerance", "1\n2"}, {"Min", std::string(300, '1')},
         {"Exclude", "4k7\t10k"}, {"Vref", std::string("0.8\x7f")}, {"StockFile", "a\rb"},
-        {"StockFile", std::string(5000, 'a')},
+        {"StockFile", std::string(5000, 'a')}, {"Fix", "Ri=1k\x01"},
     };
     for (const Case& c : cases) {
         CMemoryProfile profile;
@@ -100,6 +102,7 @@ TEST(ExtendedInputs, AValueThatCannotStandReadsAsItsDefault)
         if (key == "Exclude") expected.strExclude = def.strExclude;
         if (key == "Vref") expected.strVref = def.strVref;
         if (key == "StockFile") expected.strStockFile = def.strStockFile;
+        if (key == "Fix") expected.strFix = def.strFix;
         EXPECT_EQ(in, expected) << c.key << " = " << c.stored.substr(0, 20);
     }
 }

@@ -191,7 +191,7 @@ TEST_F(UiTest, TabGoesThroughTheExtendedBarAndEnterRunsFromEveryControl)
     const std::vector<std::string> order = {"IDC_EXT_SERIES",  "IDC_EXT_RESISTORS", "IDC_EXT_SHAPES",
                                             "IDC_EXT_TOLERANCE", "IDC_EXT_MIN",     "IDC_EXT_MAX",
                                             "IDC_EXT_EXCLUDE", "IDC_EXT_VREF",      "IDC_EXT_STOCK",
-                                            "IDC_EXT_WORST_CASE", "IDC_CALC_TYPE"};
+                                            "IDC_EXT_FIX",     "IDC_EXT_WORST_CASE", "IDC_CALC_TYPE"};
     QWidget* first = ExtCombo(frame, IDC_EXT_SERIES);
     first->setFocus();
     std::vector<std::string> seen{QApplication::focusWidget()->objectName().toStdString()};
@@ -347,7 +347,7 @@ TEST_F(UiTest, TheExtendedBarIsBuiltFromItsTemplateWithPromptsAndTooltips)
             tabStops.push_back(item.id);
     }
     EXPECT_EQ(tabStops, (std::vector<unsigned>{IDC_EXT_SERIES, IDC_EXT_RESISTORS, IDC_EXT_SHAPES, IDC_EXT_TOLERANCE,
-                                               IDC_EXT_MIN, IDC_EXT_MAX, IDC_EXT_EXCLUDE, IDC_EXT_VREF, IDC_EXT_STOCK,
+                                               IDC_EXT_MIN, IDC_EXT_MAX, IDC_EXT_EXCLUDE, IDC_EXT_VREF, IDC_EXT_STOCK, IDC_EXT_FIX,
                                                IDC_EXT_WORST_CASE}));
 
     StartApp(&m_profile);

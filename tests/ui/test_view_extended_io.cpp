@@ -205,3 +205,69 @@ TEST_F(UiTest, AStoredStockListWithoutEndIsRefusedAtItsFirstLine)
     EXPECT_EQ(View(frame).GetItemCount(), 0);
     EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "終了");
 }
+
+TEST_F(UiTest, ADividerWithItsInputVoltageShowsTheOutputCurrentAndPowerThatPairoCliPrints)
+{
+    struct Case {
+        const char* fix;  // 固定, and pairo-cli's --fix when not empty
+        const char* limit;
+    };
+    for (const Case& c : {Case{"", "1"}, Case{"Ri=10k", "3"}}) {
+        StartApp(&m_profile);
+        CMainFrame& frame = Frame();
+        if (!ExtBar(frame).IsBarVisible())
+            ToggleExtendedBar(frame);
+        ChooseExtSeries(frame, kE96);
+        ChoosePattern(frame, kDivider);
+        Idle();  // the voltage box is enabled for the divider
+        TypeInto(ExtEdit(frame, IDC_EXT_VREF), "12");
+        TypeInto(ExtEdit(frame, IDC_EXT_FIX), c.fix);
+        TypeInto(ErrLimitEdit(frame), c.limit);
+        TypeInto(TargetEdit(frame), "3.3");
+        PressEnter(frame);
+
+        const std::vector<std::string> captions = Captions(frame);
+        EXPECT_EQ(captions, (std::vector<std::string>{"構成", "R1", "R2", "出力電圧", "誤差  ↑", "電流", "最大電力"}));
+        std::vector<std::string> args{"--pattern", "divider", "--series", "E96", "--vin", "12", "--limit", c.limit};
+        if (*c.fix != '\0')
+            args.insert(args.end(), {"--fix", c.fix});
+        args.emplace_back("3.3");
+        const CliResult cli = RunPairoCli(args);
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
+        // The terminal's table: a heading, then per answer its cells apart by blanks, the
+        // shape's two words first, the value seventh from the end and the current and the
+        // power last.
+        std::vector<std::vector<std::string>> lines;
+        for (std::string_view rest = cli.out; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::vector<std::string>& words = lines.emplace_back();
+            for (std::string_view line = rest.substr(0, end); !line.empty();) {
+                const std::size_t word = line.find_first_not_of(' ');
+                if (word == std::string_view::npos) break;
+                line.remove_prefix(word);
+                const std::size_t blank = std::min(line.find(' '), line.size());
+                words.emplace_back(line.substr(0, blank));
+                line.remove_prefix(blank);
+            }
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        const auto table = AllRows(frame);
+        ASSERT_GT(table.size(), 2u) << c.fix;
+        ASSERT_EQ(table[0].size(), captions.size());
+        ASSERT_EQ(table.size() + 1, lines.size()) << cli.out;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const std::vector<std::string>& words = lines[i + 1];
+            ASSERT_GE(words.size(), 9u) << i;
+            EXPECT_EQ(table[i][1], words[2]) << i;
+            EXPECT_EQ(table[i][2], words[3]) << i;
+            if (*c.fix != '\0') {
+                EXPECT_EQ(table[i][1], "10k") << i;
+            }
+            // Six digits beside the terminal's four decimals: both the rounding of one value.
+            EXPECT_NEAR(Number(table[i][3]), Number(words[words.size() - 7]), 0.5e-4 + 0.5e-5) << i;
+            EXPECT_EQ(table[i][5], words[words.size() - 2]) << i;
+            EXPECT_EQ(table[i][6], words[words.size() - 1]) << i;
+        }
+        CloseApp();
+    }
+}

@@ -1,25 +1,37 @@
-// What the extended bar refuses and why: Vref disabled outside the non-inverting pattern,
+// What the extended bar refuses and why: the voltage box disabled outside its patterns,
 // a text that is no value named by its field, a stock list's bad line quoted escaped.
 #include "test_view_extended_support.h"
 
 #include "settings/ExtendedInputs.h"
 #include "test_files.h"
 
+#include <QLabel>
+
 using namespace view_test;
 
-TEST_F(UiTest, VrefIsEnabledForTheNonInvertingPatternOnlyAndItsTooltipSaysWhy)
+TEST_F(UiTest, TheVoltageBoxIsVinForTheDividerVrefForTheNonInvertingGainAndItsTooltipSaysWhat)
 {
     StartApp(&m_profile);
     CMainFrame& frame = Frame();
     ToggleExtendedBar(frame);
     QLineEdit* vref = ExtEdit(frame, IDC_EXT_VREF);
-    for (const int pattern : {kSeries, kParallel, kInverting, kNonInverting, kDivider, kSeries}) {
-        ChoosePattern(frame, pattern);
+    auto* label = qobject_cast<QLabel*>(ExtBar(frame).GetDlgItem(IDC_EXT_VOLTS_LABEL)->GetWidget());
+    ASSERT_NE(label, nullptr);
+    const char* unused = "Vin と Vref は計算パターンが抵抗分圧か非反転増幅のときだけ使います";
+    const struct { int pattern; bool enabled; const char* tip; const char* label; } cases[] = {
+        {kSeries, false, unused, "Vref"},
+        {kParallel, false, unused, "Vref"},
+        {kInverting, false, unused, "Vref"},
+        {kNonInverting, true, "非反転増幅の基準電圧を入力 (目標値は出力電圧)", "Vref"},
+        {kDivider, true, "抵抗分圧の入力電圧を入力 (目標値は出力電圧)", "Vin"},
+        {kSeries, false, unused, "Vin"},  // a disabled box keeps the last name
+    };
+    for (const auto& c : cases) {
+        ChoosePattern(frame, c.pattern);
         Idle();
-        const bool applies = pattern == kNonInverting;
-        EXPECT_EQ(vref->isEnabled(), applies) << pattern;
-        EXPECT_EQ(ToUtf8(vref->toolTip()), applies ? "Vref" : "Vref は計算パターンが非反転増幅のときだけ使います")
-            << pattern;
+        EXPECT_EQ(vref->isEnabled(), c.enabled) << c.pattern;
+        EXPECT_EQ(ToUtf8(vref->toolTip()), c.tip) << c.pattern;
+        EXPECT_EQ(ToUtf8(label->text()), c.label) << c.pattern;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "networks/FixedParts.h"
 #include "resources/Resource.h"
 #include "resources/Translations.h"
 #include "settings/SettingsKeys.h"
@@ -25,6 +26,20 @@ std::optional<double> ReadNumberWithUnit(std::string_view text, std::string_view
     return value;
 }
 
+// The texts of a list apart by commas, trimmed, empty ones left out.
+std::vector<std::string_view> CommaPieces(std::string_view rest)
+{
+    std::vector<std::string_view> pieces;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view piece = Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (!piece.empty())
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 std::optional<ESeries> SeriesOfPosition(int position, int baseSeries)
 {
     switch (position) {
@@ -43,7 +58,8 @@ bool DepartsFromBase(const ExtendedInputs& bar, int calcType)
 {
     return bar.nSeries != kExtSeriesBase || bar.nResistors != kDefExtResistors || !Trim(bar.strTolerance).empty()
            || !Trim(bar.strMin).empty() || !Trim(bar.strMax).empty() || !Trim(bar.strExclude).empty()
-           || bar.bWorstCase || (VrefApplies(calcType) && !Trim(bar.strVref).empty());
+           || bar.bWorstCase || (BarVoltageOf(calcType) != EBarVoltage::None && !Trim(bar.strVref).empty())
+           || !Trim(bar.strFix).empty();
 }
 
 namespace {
@@ -83,13 +99,7 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
         request.m_strBadOther = Trim(bar.strMax);
         return false;
     }
-    std::string_view rest = bar.strExclude;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view piece = Trim(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        if (piece.empty())
-            continue;
+    for (const std::string_view piece : CommaPieces(bar.strExclude)) {
         const std::optional<double> value = ReadResistorText(piece);
         if (!value) {
             Refuse(request, IDC_EXT_EXCLUDE, piece);
@@ -98,6 +108,20 @@ bool ReadValueLimits(const ExtendedInputs& bar, CExtendedRequest& request)
         request.m_source.m_exclusions.push_back(*value);
     }
     return true;
+}
+
+// 固定 into the query: its texts apart by commas, read as the command line reads --fix.
+void ReadFixedText(const ExtendedInputs& bar, CExtendedRequest& request)
+{
+    const std::vector<std::string_view> pieces = CommaPieces(bar.strFix);
+    const std::vector<std::string> texts(pieces.begin(), pieces.end());
+    CNetworkQuery& query = request.m_query;
+    const CFixRead read = ReadFixedParts(texts, query.m_eKind, query.m_nMaxResistors, query.m_circuit);
+    if (read.m_eFault == EFixFault::None)
+        return;
+    // The one part at fault, or the whole text when the parts do not go together.
+    const bool onePart = read.m_eFault == EFixFault::BadLeg || read.m_eFault == EFixFault::BadResistance;
+    Refuse(request, IDC_EXT_FIX, onePart ? std::string_view(texts[read.m_nIndex]) : std::string_view(bar.strFix));
 }
 
 } // namespace
@@ -138,18 +162,34 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_nMaxResistors = bar.nResistors;
     query.m_bWorstCase = bar.bWorstCase;
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
-    if (VrefApplies(calcType) && !Trim(bar.strVref).empty()) {
-        const std::optional<double> vref = ReadNumberWithUnit(bar.strVref, "Vv");
-        if (!vref || !(*vref > 0.0))
-            return bad(IDC_EXT_VREF, bar.strVref);
-        query.m_dVref = *vref;
+    const EBarVoltage voltage = BarVoltageOf(calcType);
+    if (voltage != EBarVoltage::None && !Trim(bar.strVref).empty()) {
+        const std::optional<double> volts = ReadNumberWithUnit(bar.strVref, "Vv");
+        if (!volts || !(*volts > 0.0))
+            return bad(BarVoltageString(calcType), bar.strVref);
+        (voltage == EBarVoltage::Vin ? query.m_circuit.m_dVin : query.m_dVref) = *volts;
     }
+    ReadFixedText(bar, request);
     return request;
 }
 
-bool VrefApplies(int calcType)
+EBarVoltage BarVoltageOf(int calcType)
 {
-    return calcType == CALC_TYPE_NONINVERTING;
+    switch (calcType) {
+    case CALC_TYPE_DIVIDER: return EBarVoltage::Vin;
+    case CALC_TYPE_NONINVERTING: return EBarVoltage::Vref;
+    default: return EBarVoltage::None;
+    }
+}
+
+unsigned BarVoltageString(int calcType)
+{
+    switch (BarVoltageOf(calcType)) {
+    case EBarVoltage::Vin: return IDS_VIN_TIP;
+    case EBarVoltage::Vref: return IDC_EXT_VREF;
+    case EBarVoltage::None: break;
+    }
+    return IDS_VREF_UNUSED;
 }
 
 EExecuteAction ExecuteActionOf(bool bSearching, bool bFromExecuteButton)

@@ -14,7 +14,8 @@
 
 // True when a value of the bar departs from the base search: a series other than 基本
 // (a stock list included), a resistor count other than 2, a tolerance, a range, an
-// exclusion, the worst-case filter, or a Vref with the non-inverting pattern. The 構成
+// exclusion, the worst-case filter, a voltage where the pattern reads one, or a part
+// chosen (固定). The 構成
 // choice alone does not, as it only narrows what more resistors would add.
 bool DepartsFromBase(const ExtendedInputs& bar, int calcType);
 
@@ -28,7 +29,8 @@ enum class EExtendedInputError {
 // What one extended run searches, as read from the bar and the operation bar.
 struct CExtendedRequest {
     EExtendedInputError m_eError = EExtendedInputError::None;
-    // With BadInput the control whose text is at fault and that text (of 除外 the one
+    // With BadInput the control whose text is at fault (for Vin the string that names the
+    // box, as its label follows the pattern) and that text (of 除外 the one
     // value); with BadRange the minimum's and the maximum's texts.
     unsigned m_nBadControl = 0;
     std::string m_strBadText;
@@ -40,15 +42,21 @@ struct CExtendedRequest {
 
 // `baseSeries` is the operation bar's series button (1002 E6, 1003 E12, anything else
 // E24), used for 基本. The target and the limit are the document's, as the execute
-// command read them. Tolerance, range, exclusions and Vref are read with the value
+// command read them. Tolerance, range, exclusions and the voltage are read with the value
 // text's rules (k/M suffixes and RKM notation for resistor values, an optional "%" after
-// the tolerance and "V" after Vref); blank texts ask for nothing.
+// the tolerance and "V" after the voltage); 固定 holds
+// texts apart by commas that are read as pairo-cli's --fix (ReadFixedParts); blank texts ask for nothing.
 CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, int baseSeries, double target,
                                      double errLimit);
 
-// Whether the bar's Vref counts: with the non-inverting pattern only (the target is then
-// the output voltage); otherwise the box is disabled.
-bool VrefApplies(int calcType);
+// What the bar's voltage box reads for a pattern: Vin for the divider, Vref for the
+// non-inverting gain (with either the target is the output voltage); for the others
+// nothing, and the box is disabled.
+enum class EBarVoltage { None, Vin, Vref };
+EBarVoltage BarVoltageOf(int calcType);
+// The string of the box for a pattern: what it does, then its name (its label) on the
+// second line; for a pattern without a voltage why the box is disabled.
+unsigned BarVoltageString(int calcType);
 
 // What 実行 does while an extended search may be running. The button reads 中止 then:
 // pressed (by mouse, Space or Enter on it) it stops the search; 実行 from elsewhere

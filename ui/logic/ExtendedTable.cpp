@@ -8,20 +8,25 @@
 #include <cmath>
 #include <numeric>
 
-std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance)
+std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance, bool volts)
 {
     std::vector<CExtColumn> columns{{EExtColumn::Shape}};
     for (int i = 0; i < std::clamp(resistors, 1, 4); ++i)
         columns.push_back({EExtColumn::Resistor, i});
-    columns.push_back({EExtColumn::Value});
+    columns.push_back({volts ? EExtColumn::Vout : EExtColumn::Value});
     columns.push_back({EExtColumn::Error});
     if (tolerance) {
         columns.push_back({EExtColumn::Min});
         columns.push_back({EExtColumn::Max});
         columns.push_back({EExtColumn::WorstError});
     }
+    if (volts) {
+        columns.push_back({EExtColumn::Current});
+        columns.push_back({EExtColumn::Power});
+    }
     return columns;
 }
+
 
 int ResistorsUsed(const std::vector<CNetworkAnswer>& answers)
 {
@@ -47,10 +52,13 @@ std::vector<std::string> ExtendedCaptions(const std::vector<CExtColumn>& columns
         case EExtColumn::Shape: captions.push_back(TranslateText("構成")); break;
         case EExtColumn::Resistor: captions.push_back(FormatText("R%d", {column.m_nIndex + 1})); break;
         case EExtColumn::Value: captions.push_back(TranslateText("計算結果")); break;
+        case EExtColumn::Vout: captions.push_back(TranslateText("出力電圧")); break;
         case EExtColumn::Error: captions.push_back(TranslateText("誤差")); break;
         case EExtColumn::Min: captions.push_back(TranslateText("最小")); break;
         case EExtColumn::Max: captions.push_back(TranslateText("最大")); break;
         case EExtColumn::WorstError: captions.push_back(TranslateText("最悪誤差")); break;
+        case EExtColumn::Current: captions.push_back(TranslateText("電流")); break;
+        case EExtColumn::Power: captions.push_back(TranslateText("最大電力")); break;
         }
     }
     if (sortColumn >= 0 && sortColumn < static_cast<int>(captions.size())) {
@@ -111,11 +119,14 @@ std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const s
             if (column.m_nIndex < answer.m_nCount)
                 text = ResistorCell(answer.m_dR[static_cast<std::size_t>(column.m_nIndex)]);
             break;
-        case EExtColumn::Value: text = ValueCell(answer.m_dValue); break;
+        case EExtColumn::Value:
+        case EExtColumn::Vout: text = ValueCell(answer.m_dValue); break;
         case EExtColumn::Error: text = FormatText("%+7.3f %%", {answer.m_dError}); break;
         case EExtColumn::Min: text = ValueCell(answer.m_dMin); break;
         case EExtColumn::Max: text = ValueCell(answer.m_dMax); break;
         case EExtColumn::WorstError: text = FormatText("%7.3f %%", {answer.m_dWorstError}); break;
+        case EExtColumn::Current: text = QuantityCell(answer.m_dCurrent, "A"); break;
+        case EExtColumn::Power: text = QuantityCell(answer.m_dMaxPower, "W"); break;
         }
         cells.push_back(std::move(text));
     }
@@ -129,11 +140,14 @@ double NumericKey(const CNetworkAnswer& answer, const CExtColumn& column)
     switch (column.m_eKind) {
     case EExtColumn::Resistor:
         return column.m_nIndex < answer.m_nCount ? answer.m_dR[static_cast<std::size_t>(column.m_nIndex)] : 0.0;
-    case EExtColumn::Value: return std::fabs(answer.m_dValue);
+    case EExtColumn::Value:
+    case EExtColumn::Vout: return std::fabs(answer.m_dValue);
     case EExtColumn::Error: return std::fabs(answer.m_dError);
     case EExtColumn::Min: return std::fabs(answer.m_dMin);
     case EExtColumn::Max: return std::fabs(answer.m_dMax);
     case EExtColumn::WorstError: return answer.m_dWorstError;
+    case EExtColumn::Current: return answer.m_dCurrent;
+    case EExtColumn::Power: return answer.m_dMaxPower;
     case EExtColumn::Shape: break;
     }
     return 0.0;

@@ -8,7 +8,7 @@
 // The answer table of the extended search: its columns, captions, cell texts and the
 // order of its rows after a caption click. Texts are UTF-8.
 
-enum class EExtColumn { Shape, Resistor, Value, Error, Min, Max, WorstError };
+enum class EExtColumn { Shape, Resistor, Value, Vout, Error, Min, Max, WorstError, Current, Power };
 
 struct CExtColumn {
     EExtColumn m_eKind;
@@ -16,8 +16,11 @@ struct CExtColumn {
     bool operator==(const CExtColumn&) const = default;
 };
 
-// 構成, R1 to R<resistors>, 計算結果, 誤差, and with a tolerance 最小, 最大, 最悪誤差.
-std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance);
+// 構成, R1 to R<resistors>, 計算結果, 誤差, and with a tolerance 最小, 最大, 最悪誤差. With
+// `volts` (HasOutputVoltage of the query) the value is the output voltage (出力電圧 for 計算結果), and 電流 and 最大電力
+// follow.
+std::vector<CExtColumn> ExtendedColumns(int resistors, bool tolerance, bool volts = false);
+
 // The most resistors any answer uses, at least 1.
 int ResistorsUsed(const std::vector<CNetworkAnswer>& answers);
 // The column whose ascending order is the search's own order: 誤差.
@@ -33,7 +36,8 @@ bool IsNumberColumn(const CExtColumn& column);
 // Resistors as the command line writes them (536, 22.6, 1.43k, 1M). 計算結果, 最小 and
 // 最大 with six significant digits, k/M for ohms: the error shows hundred-thousandths of
 // the target, so fewer digits could not show what the error says (1.23457k, 0.274983,
-// -10.0250). Errors with a sign and three decimals.
+// -10.0250). Errors with a sign and three decimals. Currents and powers as the command
+// line writes them (812.925uA, 6.664mW).
 std::vector<std::string> ExtendedCellTexts(const CNetworkAnswer& answer, const std::vector<CExtColumn>& columns);
 
 // The rows in the order of `column` (ascending for sortDir +1, descending otherwise),

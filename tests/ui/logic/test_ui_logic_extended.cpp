@@ -48,8 +48,11 @@ TEST(ExtendedRules, OnlyAValueThatLeavesTheBaseSearchRunsTheExtendedOne)
         {ExtendedInputs(), 1, false},
         {With([](auto& b) { b.nShapes = 1; }), 0, false},
         {With([](auto& b) { b.strTolerance = "  "; b.strMin = " "; }), 1, false},
-        {With([](auto& b) { b.strVref = "1.25"; }), 1, false},  // Vref belongs to 非反転増幅
+        {With([](auto& b) { b.strVref = "1.25"; }), 1, false},  // the voltage belongs to 非反転増幅 and 抵抗分圧
         {With([](auto& b) { b.strVref = "1.25"; }), 3, true},
+        {With([](auto& b) { b.strVref = "12"; }), 4, true},
+        {With([](auto& b) { b.strFix = " "; }), 4, false},
+        {With([](auto& b) { b.strFix = "Ri=10k"; }), 4, true},
         {With([](auto& b) { b.nSeries = 3; }), 1, true},
         {With([](auto& b) { b.nSeries = 5; }), 1, true},
         {With([](auto& b) { b.nResistors = 3; }), 0, true},
@@ -172,9 +175,73 @@ TEST(ExtendedRules, ARefusedTextIsNamedByItsFieldAndVrefCountsForTheNonInverting
     // Another pattern reads no Vref, so a bad one is no error there.
     const ExtendedInputs badVref = With([](auto& b) { b.strVref = "1.2.3"; });
     EXPECT_EQ(ReadExtendedRequest(badVref, CALC_TYPE_SERIES, 1004, 2.0, 1.0).m_eError, EExtendedInputError::None);
-    for (int calcType : {int(CALC_TYPE_SERIES), int(CALC_TYPE_PARALLEL), int(CALC_TYPE_INVERTING), int(CALC_TYPE_DIVIDER), -1})
-        EXPECT_FALSE(VrefApplies(calcType)) << calcType;
-    EXPECT_TRUE(VrefApplies(CALC_TYPE_NONINVERTING));
+}
+
+TEST(ExtendedRules, TheVoltageBoxReadsVinForTheDividerAndVrefForTheNonInvertingGain)
+{
+    struct Case {
+        int calcType;
+        EBarVoltage voltage;
+        unsigned string;
+        double vin, vref;  // what "12V" in the box asks of the search
+    };
+    const Case cases[] = {
+        {CALC_TYPE_SERIES, EBarVoltage::None, IDS_VREF_UNUSED, 0.0, 0.0},
+        {CALC_TYPE_PARALLEL, EBarVoltage::None, IDS_VREF_UNUSED, 0.0, 0.0},
+        {CALC_TYPE_INVERTING, EBarVoltage::None, IDS_VREF_UNUSED, 0.0, 0.0},
+        {CALC_TYPE_NONINVERTING, EBarVoltage::Vref, IDC_EXT_VREF, 0.0, 12.0},
+        {CALC_TYPE_DIVIDER, EBarVoltage::Vin, IDS_VIN_TIP, 12.0, 0.0},
+        {-1, EBarVoltage::None, IDS_VREF_UNUSED, 0.0, 0.0},
+    };
+    const ExtendedInputs twelve = With([](auto& b) { b.strVref = "12V"; });
+    const ExtendedInputs bad = With([](auto& b) { b.strVref = "1.2.3"; });
+    for (const Case& c : cases) {
+        EXPECT_EQ(BarVoltageOf(c.calcType), c.voltage) << c.calcType;
+        EXPECT_EQ(BarVoltageString(c.calcType), c.string) << c.calcType;
+        const CExtendedRequest r = ReadExtendedRequest(twelve, c.calcType, 1004, 3.3, 1.0);
+        EXPECT_EQ(r.m_query.m_circuit.m_dVin, c.vin) << c.calcType;
+        EXPECT_EQ(r.m_query.m_dVref, c.vref) << c.calcType;
+        // A bad text is named by the box's name for the pattern, and no error where unused.
+        const CExtendedRequest refused = ReadExtendedRequest(bad, c.calcType, 1004, 3.3, 1.0);
+        EXPECT_EQ(refused.m_nBadControl, c.voltage == EBarVoltage::None ? 0u : c.string) << c.calcType;
+    }
+}
+
+TEST(ExtendedRules, TheFixedBoxReadsPartsAsTheCommandLineReadsThem)
+{
+    struct Case {
+        const char* text;
+        int calcType;
+        EFixedLeg leg;
+        double legOhms;
+        std::vector<double> values;
+        const char* bad;  // the text named in the refusal, "" for none
+    };
+    const Case cases[] = {
+        {"Ri=10k", CALC_TYPE_DIVIDER, EFixedLeg::Ri, 10000.0, {}, ""},
+        {" Ro=4k7 ", CALC_TYPE_DIVIDER, EFixedLeg::Other, 4700.0, {}, ""},
+        {"Rf=1k", CALC_TYPE_NONINVERTING, EFixedLeg::Other, 1000.0, {}, ""},
+        {"1k, 2k2", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {1000.0, 2200.0}, ""},
+        {"1k,,", CALC_TYPE_PARALLEL, EFixedLeg::None, 0.0, {1000.0}, ""},
+        {"Rf=1k", CALC_TYPE_DIVIDER, EFixedLeg::None, 0.0, {}, "Rf=1k"},
+        {"1k, ten", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {}, "ten"},
+        {"Ri=1k, Ro=1k", CALC_TYPE_DIVIDER, EFixedLeg::None, 0.0, {}, "Ri=1k, Ro=1k"},
+        {"1k, 1k, 1k", CALC_TYPE_SERIES, EFixedLeg::None, 0.0, {}, "1k, 1k, 1k"},  // two resistors at most
+    };
+    for (const Case& c : cases) {
+        const ExtendedInputs bar = With([&c](auto& b) { b.strFix = c.text; });
+        const CExtendedRequest r = ReadExtendedRequest(bar, c.calcType, 1004, 0.5, 1.0);
+        if (*c.bad != '\0') {
+            EXPECT_EQ(r.m_eError, EExtendedInputError::BadInput) << c.text;
+            EXPECT_EQ(r.m_nBadControl, IDC_EXT_FIX) << c.text;
+            EXPECT_EQ(r.m_strBadText, c.bad) << c.text;
+            continue;
+        }
+        EXPECT_EQ(r.m_eError, EExtendedInputError::None) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_eFixedLeg, c.leg) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_dFixedLegOhms, c.legOhms) << c.text;
+        EXPECT_EQ(r.m_query.m_circuit.m_fixedValues, c.values) << c.text;
+    }
 }
 
 TEST(ExtendedRules, TheButtonStopsARunningSearchAndEnterElsewhereReplacesIt)
@@ -224,6 +291,24 @@ TEST(ExtendedTable, ColumnsCaptionsAndCells)
     // E96 values keep their third digit.
     EXPECT_EQ(ExtendedCellTexts(Answer(1, {1430.0, 0, 0, 0}, 1430.0, 0.0), ExtendedColumns(1, false))[1], "1.43k");
     EXPECT_EQ(ResistorsUsed({}), 1);
+}
+
+TEST(ExtendedTable, WithAVoltageTheValueIsTheOutputAndCurrentAndPowerFollow)
+{
+    const std::vector<CExtColumn> columns = ExtendedColumns(2, true, true);
+    EXPECT_EQ(ExtendedCaptions(columns, 4, 1), (std::vector<std::string>{"構成", "R1", "R2", "出力電圧", "誤差  ↑", "最小",
+                                                                         "最大", "最悪誤差", "電流", "最大電力"}));
+    CNetworkAnswer a = Answer(2, {2400.0, 910.0, 0, 0}, 3.29909, -0.0275);
+    a.m_dCurrent = 0.003625;
+    a.m_dMaxPower = 0.031544;
+    const std::vector<std::string> cells = ExtendedCellTexts(a, ExtendedColumns(2, false, true));
+    EXPECT_EQ(cells, (std::vector<std::string>{ShapeText(a), "2.4k", "910", "3.29909", " -0.028 %", "3.625mA", "31.544mW"}));
+    // Current and power sort by their amounts.
+    CNetworkAnswer b = a;
+    b.m_dCurrent = 0.0005;
+    b.m_dMaxPower = 0.05;
+    EXPECT_EQ(SortedExtendedOrder({a, b}, {EExtColumn::Current}, 1), (std::vector<int>{1, 0}));
+    EXPECT_EQ(SortedExtendedOrder({a, b}, {EExtColumn::Power}, 1), (std::vector<int>{0, 1}));
 }
 
 TEST(ExtendedTable, ValuesShowTheDigitsOfTheirErrorAndResistorsTheirOwn)
