@@ -62,7 +62,7 @@ struct CBomOptions {
     bool m_bVersion = false;
 };
 
-constexpr COptionSpec kBomOptions[] = {
+constexpr COptionDef kBomOptions[] = {
     {"series", 0, true},      {"stock", 0, true},   {"resistors", 0, true},
     {"keep", 0, true},        {"min", 0, true},     {"max", 0, true},
     {"format", 'f', true},    {"time-limit", 0, true}, {"threads", 0, true},

@@ -73,7 +73,7 @@ namespace {
 
 constexpr double kLimitMost = 10.0;
 
-constexpr COptionSpec kCliOptions[] = {
+constexpr COptionDef kCliOptions[] = {
     {"pattern", 0, true},    {"series", 0, true},    {"limit", 0, true},
     {"sort", 0, true},       {"desc", 0, false},     {"format", 'f', true},
     {"output", 'o', true},   {"batch", 0, true},     {"help", 'h', false},

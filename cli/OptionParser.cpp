@@ -16,46 +16,46 @@ bool LooksLikeNegativeNumber(std::string_view arg)
     return arg.size() > 1 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
 }
 
-std::string LongName(const COptionSpec& spec)
+std::string LongName(const COptionDef& entry)
 {
-    return std::string("--") + spec.m_pszName;
+    return std::string("--") + entry.m_pszName;
 }
 
 // The option named by a typed "--word" or "--word=value" that getopt refused.
-std::string UnknownOrAmbiguous(std::string_view typed, std::span<const COptionSpec> specs)
+std::string UnknownOrAmbiguous(std::string_view typed, std::span<const COptionDef> options)
 {
     typed = typed.substr(0, typed.find('='));
     if (typed.substr(0, 2) != "--")  // a short option: getopt names it in optopt
         return "unknown option " + std::string(typed);
     const std::string_view word = typed.substr(2);
     std::string candidates;
-    for (const COptionSpec& spec : specs)
-        if (std::string_view(spec.m_pszName).starts_with(word))
-            candidates += (candidates.empty() ? "" : ", ") + LongName(spec);
+    for (const COptionDef& entry : options)
+        if (std::string_view(entry.m_pszName).starts_with(word))
+            candidates += (candidates.empty() ? "" : ", ") + LongName(entry);
     if (candidates.find(',') != std::string::npos)
         return std::string(typed) + " is ambiguous: " + candidates;
     return "unknown option " + std::string(typed);
 }
 
-const COptionSpec* SpecOf(int code, std::span<const COptionSpec> specs)
+const COptionDef* OptionOf(int code, std::span<const COptionDef> options)
 {
-    if (code >= kLongBase && code - kLongBase < static_cast<int>(specs.size()))
-        return &specs[code - kLongBase];
-    for (const COptionSpec& spec : specs)
-        if (spec.m_cShort != 0 && spec.m_cShort == code)
-            return &spec;
+    if (code >= kLongBase && code - kLongBase < static_cast<int>(options.size()))
+        return &options[code - kLongBase];
+    for (const COptionDef& entry : options)
+        if (entry.m_cShort != 0 && entry.m_cShort == code)
+            return &entry;
     return nullptr;
 }
 
 // getopt's tables of the options.
 struct CGetoptTables {
-    explicit CGetoptTables(std::span<const COptionSpec> specs)
+    explicit CGetoptTables(std::span<const COptionDef> options)
     {
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            m_longs.push_back({specs[i].m_pszName, specs[i].m_bValue ? required_argument : no_argument,
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            m_longs.push_back({options[i].m_pszName, options[i].m_bValue ? required_argument : no_argument,
                                nullptr, kLongBase + static_cast<int>(i)});
-            if (specs[i].m_cShort != 0)
-                m_strShorts += std::string(1, specs[i].m_cShort) + (specs[i].m_bValue ? ":" : "");
+            if (options[i].m_cShort != 0)
+                m_strShorts += std::string(1, options[i].m_cShort) + (options[i].m_bValue ? ":" : "");
         }
         m_longs.push_back({nullptr, 0, nullptr, 0});
     }
@@ -90,11 +90,11 @@ private:
 }  // namespace
 
 std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
-                                           std::span<const COptionSpec> specs,
+                                           std::span<const COptionDef> options,
                                            const OptionHandler& onOption,
                                            const OperandHandler& onOperand)
 {
-    const CGetoptTables tables(specs);
+    const CGetoptTables tables(options);
     CArgv words(args);
     const int argc = words.Count();
     char** argv = words.Data();
@@ -124,15 +124,15 @@ std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
             continue;
         }
         if (code == '?' || code == ':') {
-            const COptionSpec* spec = SpecOf(optopt, specs);
-            if (!spec)
+            const COptionDef* entry = OptionOf(optopt, options);
+            if (!entry)
                 return optopt != 0 && optopt < kLongBase
                            ? "unknown option -" + std::string(1, static_cast<char>(optopt))
-                           : UnknownOrAmbiguous(argv[optind - 1], specs);
-            return LongName(*spec) + (code == ':' ? " needs a value" : " takes no value");
+                           : UnknownOrAmbiguous(argv[optind - 1], options);
+            return LongName(*entry) + (code == ':' ? " needs a value" : " takes no value");
         }
-        const COptionSpec* spec = SpecOf(code, specs);
-        if (auto problem = onOption(LongName(*spec), spec->m_bValue ? optarg : ""))
+        const COptionDef* entry = OptionOf(code, options);
+        if (auto problem = onOption(LongName(*entry), entry->m_bValue ? optarg : ""))
             return problem;
     }
     for (int i = optind; i < argc; ++i)  // after "--"

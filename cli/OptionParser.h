@@ -11,7 +11,7 @@
 // unambiguous prefixes, "--name=value" or "--name value", short forms where an option has
 // one ("-o FILE", "-oFILE"), "--" ending the options, and "-" as an operand.
 
-struct COptionSpec {
+struct COptionDef {
     const char* m_pszName;  // without the leading "--"
     char m_cShort;          // 0: none
     bool m_bValue;          // takes a value
@@ -27,6 +27,6 @@ using OperandHandler = std::function<std::optional<std::string>(std::string_view
 // Returns the first problem: an unknown or ambiguous option, a value missing or given to
 // an option without one, or what a handler returned.
 std::optional<std::string> ParseOptionList(const std::vector<std::string>& args,
-                                           std::span<const COptionSpec> specs,
+                                           std::span<const COptionDef> options,
                                            const OptionHandler& onOption,
                                            const OperandHandler& onOperand);
