@@ -7,6 +7,7 @@
 #include "networks/Searches.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -205,91 +206,48 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
     for (const CResistor& r : values.m_values)
         v.push_back(r.m_dOhms);
     const CSearch s{v, collector};
-    // The progress counts the shapes searched.
+    // Each shape is searched where it is wanted; the progress counts the shapes searched.
     int total = 0, done = 0;
     for (int shape = NET_SHAPE_R1; shape < NET_SHAPE_DIVIDER; ++shape)
         total += ShapeWanted(query, shape) ? 1 : 0;
-    auto step = [&] { collector.Progress(++done, total); };
+    const auto run = [&](int shape, const auto& search) {
+        if (!ShapeWanted(query, shape))
+            return;
+        search();
+        collector.Progress(++done, total);
+    };
+    const auto anyWanted = [&](std::initializer_list<int> shapes) {
+        return std::any_of(shapes.begin(), shapes.end(), [&](int shape) { return ShapeWanted(query, shape); });
+    };
 
-    if (ShapeWanted(query, NET_SHAPE_R1)) {
+    run(NET_SHAPE_R1, [&] {
         auto k = std::partition_point(v.begin(), v.end(), [&](double c) { return c < collector.Low(); });
         for (; k != v.end() && *k <= collector.High(); ++k)
             collector.Offer(NET_SHAPE_R1, static_cast<int>(k - v.begin()));
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_S2)) {
-        SearchTwo<false>(s, NET_SHAPE_S2);
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_P2)) {
-        SearchTwo<true>(s, NET_SHAPE_P2);
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_S3)) {
-        CompleteBySingle<EForm::SumThen>(s, NET_SHAPE_S3);
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_P3)) {
-        CompleteBySingle<EForm::ParThen>(s, NET_SHAPE_P3);
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_S1P2)) {
-        CompleteBySingle<EForm::SumPar>(s, NET_SHAPE_S1P2);
-        step();
-    }
-    if (ShapeWanted(query, NET_SHAPE_P1S2)) {
-        CompleteBySingle<EForm::ParSum>(s, NET_SHAPE_P1S2);
-        step();
-    }
-    if (query.m_nMaxResistors < 4)
-        return;
+    });
+    run(NET_SHAPE_S2, [&] { SearchTwo<false>(s, NET_SHAPE_S2); });
+    run(NET_SHAPE_P2, [&] { SearchTwo<true>(s, NET_SHAPE_P2); });
+    run(NET_SHAPE_S3, [&] { CompleteBySingle<EForm::SumThen>(s, NET_SHAPE_S3); });
+    run(NET_SHAPE_P3, [&] { CompleteBySingle<EForm::ParThen>(s, NET_SHAPE_P3); });
+    run(NET_SHAPE_S1P2, [&] { CompleteBySingle<EForm::SumPar>(s, NET_SHAPE_S1P2); });
+    run(NET_SHAPE_P1S2, [&] { CompleteBySingle<EForm::ParSum>(s, NET_SHAPE_P1S2); });
 
     // One pair list at a time: the shapes completed by series pairs, then those completed by
     // parallel pairs.
-    if (ShapeWanted(query, NET_SHAPE_S4) || ShapeWanted(query, NET_SHAPE_P2S2)) {
+    if (anyWanted({NET_SHAPE_S4, NET_SHAPE_P2S2, NET_SHAPE_P1S3, NET_SHAPE_PS2S2, NET_SHAPE_S1PS})) {
         const std::vector<CPair> series = MakePairList(values, false);
-        if (ShapeWanted(query, NET_SHAPE_S4)) {
-            CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4);
-        step();
+        run(NET_SHAPE_S4, [&] { CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4); });
+        run(NET_SHAPE_P2S2, [&] { CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2); });
+        run(NET_SHAPE_P1S3, [&] { CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3); });
+        run(NET_SHAPE_PS2S2, [&] { CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2); });
+        run(NET_SHAPE_S1PS, [&] { CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS); });
     }
-        if (ShapeWanted(query, NET_SHAPE_P2S2)) {
-            CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_P1S3)) {
-            CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_PS2S2)) {
-            CompleteByPair<EForm::ParOfSum, EOrder::AfterPair>(s, series, false, NET_SHAPE_PS2S2);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_S1PS)) {
-            CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS);
-        step();
-    }
-    }
-    if (ShapeWanted(query, NET_SHAPE_P4) || ShapeWanted(query, NET_SHAPE_S2P2)) {
+    if (anyWanted({NET_SHAPE_P4, NET_SHAPE_S2P2, NET_SHAPE_S1P3, NET_SHAPE_SP2P2, NET_SHAPE_P1SP})) {
         const std::vector<CPair> parallel = MakePairList(values, true);
-        if (ShapeWanted(query, NET_SHAPE_P4)) {
-            CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_S2P2)) {
-            CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_S1P3)) {
-            CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_SP2P2)) {
-            CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2);
-        step();
-    }
-        if (ShapeWanted(query, NET_SHAPE_P1SP)) {
-            CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP);
-        step();
-    }
+        run(NET_SHAPE_P4, [&] { CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4); });
+        run(NET_SHAPE_S2P2, [&] { CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2); });
+        run(NET_SHAPE_S1P3, [&] { CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3); });
+        run(NET_SHAPE_SP2P2, [&] { CompleteByPair<EForm::SumOfPar, EOrder::AfterPair>(s, parallel, true, NET_SHAPE_SP2P2); });
+        run(NET_SHAPE_P1SP, [&] { CompleteByPair<EForm::ParSum, EOrder::Free>(s, parallel, true, NET_SHAPE_P1SP); });
     }
 }
