@@ -49,7 +49,7 @@ std::optional<std::string> ApplyCircuit(std::string_view name, std::string_view 
         if (!a || *a < 0.0) return BadValue(name, "not a current of 0 or more", value);
         c.m_dIadj = *a;
     } else if (name == "--vref-tolerance") {
-        const auto t = ReadTolerance(value);
+        const auto t = ReadTolerancePercent(value);
         if (!t) return BadValue(name, "not a percentage from 0 below 100", value);
         c.m_dVrefTolerance = *t;
     } else if (name == "--fix") {

@@ -175,7 +175,7 @@ std::optional<std::string> ApplyExtended(std::string_view name, std::string_view
         if (!n) return BadValue(name, "not 1 to 999", value);
         e.best = *n;
     } else if (name == "--tolerance") {
-        const auto t = ReadTolerance(value);
+        const auto t = ReadTolerancePercent(value);
         if (!t) return BadValue(name, "not a percentage from 0 below 100", value);
         e.source.m_dTolerance = *t;
     } else if (name == "--vref") {

@@ -15,14 +15,6 @@ std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi)
     return value;
 }
 
-std::optional<double> ReadTolerance(std::string_view text)
-{
-    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
-    const auto t = ReadWholeNumber(text);
-    if (!t || !(*t >= 0.0 && *t < 100.0)) return std::nullopt;
-    return t;
-}
-
 std::optional<ECliFormat> ReadFormatName(std::string_view text)
 {
     if (text == "text") return ECliFormat::Text;

@@ -13,9 +13,6 @@
 enum class ECliFormat { Text, Csv, Json };
 
 std::optional<int> ReadWholeInt(std::string_view text, int lo, int hi);
-// A tolerance in percent, "1" or "1%": 0 up to below 100, since 100 % or more would let a
-// part or a reference reach zero or below.
-std::optional<double> ReadTolerance(std::string_view text);
 std::optional<ECliFormat> ReadFormatName(std::string_view text);
 
 // A target on the command line: a number with one optional suffix as the window reads it

@@ -83,10 +83,7 @@ std::optional<double> ReadResistorText(std::string_view text)
     return Positive(ReadNumber(decimal));
 }
 
-namespace {
-
-// ", 1%" after a value: a number, then an optional percent sign.
-std::optional<double> ReadTolerance(std::string_view text)
+std::optional<double> ReadTolerancePercent(std::string_view text)
 {
     text = Trim(text);
     if (!text.empty() && text.back() == '%')
@@ -96,6 +93,8 @@ std::optional<double> ReadTolerance(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 // One line of a stock list into `values`; false with the reason when it is not one.
 bool ReadStockLine(std::string_view text, double defaultTolerance, std::vector<CResistor>& values,
@@ -108,7 +107,7 @@ bool ReadStockLine(std::string_view text, double defaultTolerance, std::vector<C
     const std::optional<double> ohms = ReadResistorText(row.substr(0, comma));
     std::optional<double> tolerance = defaultTolerance;
     if (comma != std::string_view::npos)
-        tolerance = ReadTolerance(row.substr(comma + 1));
+        tolerance = ReadTolerancePercent(row.substr(comma + 1));
     if (!ohms || !tolerance) {
         error.m_strReason = !ohms ? "not a resistor value" : "not a tolerance in percent";
         error.m_strText = row;

@@ -58,6 +58,11 @@ std::optional<double> ReadResistorText(std::string_view text);
 // The tolerance, in percent, of a stock value that names none: that of a common E24 part.
 constexpr double STOCK_DEFAULT_TOLERANCE = 5.0;
 
+// A tolerance as a user writes it, in a stock list, on the command line or in the window:
+// a number with an optional percent sign, blanks around either, from 0 below 100 (at 100 %
+// a part could reach zero).
+std::optional<double> ReadTolerancePercent(std::string_view text);
+
 // A stock list: a text file as ReadTextLines reads it (UTF-8 or CP932, bounded), one value a line, optionally followed by ", <tolerance>%"; '#'
 // starts a comment; blank lines are skipped. Values without a tolerance of their own take
 // `defaultTolerance`. The result is ascending and distinct (a value listed twice keeps the

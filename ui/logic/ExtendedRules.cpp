@@ -146,8 +146,8 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     }
 
     if (!Trim(bar.strTolerance).empty()) {
-        const std::optional<double> tolerance = ReadNumberWithUnit(bar.strTolerance, "%");
-        if (!tolerance || *tolerance < 0.0 || *tolerance >= 100.0)
+        const std::optional<double> tolerance = ReadTolerancePercent(bar.strTolerance);
+        if (!tolerance)
             return bad(IDC_EXT_TOLERANCE, bar.strTolerance);
         request.m_source.m_dTolerance = *tolerance;
     }
