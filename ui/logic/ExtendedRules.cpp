@@ -1,6 +1,7 @@
 #include "ui/logic/ExtendedRules.h"
 
 #include "engine/CombinationCalc.h"
+#include "networks/CircuitText.h"
 #include "networks/FixedParts.h"
 #include "resources/Resource.h"
 #include "resources/Translations.h"
@@ -13,18 +14,6 @@
 #include <string_view>
 
 namespace {
-
-// A plain number filling the whole text but for an optional unit letter at its end.
-std::optional<double> ReadNumberWithUnit(std::string_view text, std::string_view units)
-{
-    text = Trim(text);
-    if (!text.empty() && units.find(text.back()) != std::string_view::npos)
-        text = Trim(text.substr(0, text.size() - 1));
-    const std::optional<double> value = ReadWholeNumber(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
 
 // The texts of a list apart by commas, trimmed, empty ones left out.
 std::vector<std::string_view> CommaPieces(std::string_view rest)
@@ -164,7 +153,7 @@ CExtendedRequest ReadExtendedRequest(const ExtendedInputs& bar, int calcType, in
     query.m_eShapes = ShapesOfPattern(calcType, bar.nShapes == 1);
     const EBarVoltage voltage = BarVoltageOf(calcType);
     if (voltage != EBarVoltage::None && !Trim(bar.strVref).empty()) {
-        const std::optional<double> volts = ReadNumberWithUnit(bar.strVref, "Vv");
+        const std::optional<double> volts = ReadQuantity(Trim(bar.strVref), 'V');
         if (!volts || !(*volts > 0.0))
             return bad(BarVoltageString(calcType), bar.strVref);
         (voltage == EBarVoltage::Vin ? query.m_circuit.m_dVin : query.m_dVref) = *volts;
