@@ -10,7 +10,7 @@ namespace bomsearch {
 double CSearcher::CostOfSet() const
 {
     double sum = 0.0;
-    for (const CTargetBits& t : m_targets) {
+    for (const CTargetBits& t : m_weighed) {
         double best = std::numeric_limits<double>::infinity();
         for (const CBomCandidate& c : t.m_pTarget->m_candidates)
             if (c.m_dCost < best && AllIn(c.m_values))
@@ -45,11 +45,11 @@ bool CSearcher::BestMargin(int left, double& margin)
     }
     if (nNew > bestNew)
         return false;
-    m_lower.assign(m_targets.size(), std::numeric_limits<double>::infinity());
+    m_lower.assign(m_weighed.size(), std::numeric_limits<double>::infinity());
     double sum = 0.0;
     std::vector<int> missing;
-    for (size_t t = 0; t < m_targets.size(); ++t) {
-        for (const CBomCandidate& c : m_targets[t].m_pTarget->m_candidates)
+    for (size_t t = 0; t < m_weighed.size(); ++t) {
+        for (const CBomCandidate& c : m_weighed[t].m_pTarget->m_candidates)
             if (c.m_dCost < m_lower[t] && Missing(c.m_values, missing) &&
                 static_cast<int>(missing.size()) <= left)
                 m_lower[t] = c.m_dCost;
@@ -76,13 +76,13 @@ int CSearcher::FewestWaysWithin(int left, double margin)
     long bestScore = 0;
     std::vector<int> missing;
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
-    for (size_t t = 0; t < m_targets.size(); ++t) {
+    for (size_t t = 0; t < m_weighed.size(); ++t) {
         const double within = m_lower[t] + margin;
         bool closed = false;
         long fresh = 0;
         std::fill(m_e1.begin(), m_e1.end(), 0);
         int closers = 0;
-        for (const CBomCandidate& c : m_targets[t].m_pTarget->m_candidates) {
+        for (const CBomCandidate& c : m_weighed[t].m_pTarget->m_candidates) {
             if (!(c.m_dCost < within) || !Missing(c.m_values, missing) ||
                 static_cast<int>(missing.size()) > left)
                 continue;
@@ -143,7 +143,7 @@ bool CSearcher::BranchBest(int depth, int best, int left, double within)
 {
     std::vector<int> missing;
     std::vector<std::pair<double, std::vector<int>>> ways;
-    for (const CBomCandidate& c : m_targets[best].m_pTarget->m_candidates)
+    for (const CBomCandidate& c : m_weighed[best].m_pTarget->m_candidates)
         if (c.m_dCost < within && Missing(c.m_values, missing) &&
             static_cast<int>(missing.size()) <= left)
             ways.push_back({c.m_dCost, missing});

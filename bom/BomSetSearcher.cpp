@@ -175,6 +175,8 @@ bool CSearcher::Dfs(int depth)
     if (Stopped(63))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
+    if (m_bPairsOnly && left >= 3 && TooFewToClose(depth, left, Reach(depth)))
+        return false;
     // The best set's errors cut off nodes only near the end (measured): higher up, the
     // plain search branches, on bit sets alone.
     if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
@@ -208,18 +210,23 @@ bool CSearcher::Branch(int depth, int best, int left)
             singles.push_back(w * 64 + std::countr_zero(bits));
     std::vector<int> barred;
     bool over = false;
+    const bool counted = m_bPairsOnly && left >= 3;
     for (int v : singles) {
-        Add(v, depth, depth + 1);
-        over = Dfs(depth + 1);
-        Remove();
-        if (over)
-            break;
+        if (!counted || CountAllows(depth, v, -1)) {
+            Add(v, depth, depth + 1);
+            over = Dfs(depth + 1);
+            Remove();
+            if (over)
+                break;
+        }
         Set(m_barred, v);
         barred.push_back(v);
     }
     for (size_t k = 0; k < target.m_pairs.size() && !over && left >= 2; ++k) {
         const auto [a, b] = target.m_pairs[k];
         if (Has(m_in, a) || Has(m_in, b) || Has(m_barred, a) || Has(m_barred, b))
+            continue;
+        if (counted && !CountAllows(depth, a, b))
             continue;
         if (left == 3 && m_bPairsOnly && !OneMoreAfter(a, b, reach))
             continue;
@@ -381,50 +388,16 @@ bool CSearcher::LastTwo(int best, bool bFind)
     return false;
 }
 
-std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
-{
-    std::vector<CTargetBits> result;
-    for (const CBomTarget& target : model.m_targets) {
-        // A candidate of no values closes its target in every set.
-        if (std::any_of(target.m_candidates.begin(), target.m_candidates.end(),
-                        [](const CBomCandidate& c) { return c.m_values.empty(); }))
-            continue;
-        CTargetBits& bits = result.emplace_back();
-        bits.m_pTarget = &target;
-        bits.m_single.assign(nWords, 0);
-        bits.m_partnerRow.assign(model.m_nValues, -1);
-        const auto row = [&](int v) {
-            if (bits.m_partnerRow[v] < 0) {
-                bits.m_partnerRow[v] = static_cast<int>(bits.m_partners.size() / nWords);
-                bits.m_partners.resize(bits.m_partners.size() + nWords, 0);
-            }
-            return bits.m_partners.data() + static_cast<size_t>(bits.m_partnerRow[v]) * nWords;
-        };
-        for (const CBomCandidate& c : target.m_candidates) {
-            if (c.m_values.size() == 1) {
-                SetBit(bits.m_single.data(), c.m_values[0]);
-            } else if (c.m_values.size() == 2) {
-                const int a = c.m_values[0], b = c.m_values[1];
-                SetBit(row(a), b);
-                SetBit(row(b), a);
-                bits.m_pairs.push_back({a, b});
-            } else {
-                bits.m_big.push_back(c.m_values);
-            }
-        }
-    }
-    return result;
-}
-
-void RunSearch(const std::vector<CTargetBits>& targets, int nWords, CShared& shared, int threads)
+void RunSearch(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+               int nWords, CShared& shared, int threads)
 {
     // The first two levels, then their nodes shared out among the threads.
     std::vector<std::pair<std::vector<int>, std::vector<Word>>> work;
-    CSearcher first(targets, nWords, shared);
+    CSearcher first(targets, weighed, nWords, shared);
     first.Run({}, std::vector<Word>(nWords, 0), threads > 1 ? 2 : -1, threads > 1 ? &work : nullptr);
     std::atomic<size_t> next{0};
     const auto worker = [&] {
-        CSearcher searcher(targets, nWords, shared);
+        CSearcher searcher(targets, weighed, nWords, shared);
         for (size_t i = next++; i < work.size() && !shared.m_bStop; i = next++)
             searcher.Run(work[i].first, work[i].second, -1, nullptr);
     };

@@ -28,6 +28,14 @@ struct CTargetBits {
     const CBomTarget* m_pTarget = nullptr;
 };
 
+// A pair of values that is a candidate of more than one target, and those targets.
+struct CSharedPair {
+    int m_a = 0, m_b = 0;
+    std::vector<int> m_targets;
+};
+
+std::vector<CSharedPair> SharedPairs(const std::vector<CTargetBits>& targets);
+
 // What the best-set search adds: every set is weighed, not only the first, and the best so
 // far (guarded by the shared mutex) bounds the rest.
 struct CBestShared {
@@ -58,12 +66,17 @@ inline bool IsKept(const std::vector<bool>& kept, int v)
 // a candidate would close it with beside those chosen ("reach"), one copy per depth.
 class CSearcher {
 public:
-    CSearcher(const std::vector<CTargetBits>& targets, int nWords, CShared& shared)
-        : m_targets(targets), m_nWords(nWords), m_shared(shared),
-          m_in(nWords, 0), m_barred(nWords, 0), m_e1(nWords, 0), m_inter(nWords, 0)
+    // `targets` are checked for closing, `weighed` (every target) for the errors.
+    CSearcher(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+              int nWords, CShared& shared)
+        : m_targets(targets), m_weighed(weighed), m_nWords(nWords), m_shared(shared),
+          m_in(nWords, 0), m_barred(nWords, 0), m_e1(nWords, 0), m_inter(nWords, 0),
+          m_isOpen(targets.size(), 0)
     {
         for (const CTargetBits& t : targets)
             m_bPairsOnly = m_bPairsOnly && t.m_big.empty();
+        if (m_bPairsOnly)
+            m_sharedPairs = SharedPairs(targets);
     }
 
     // Starts from `set` with `barred` barred; with `split`, records the nodes `split`
@@ -119,6 +132,12 @@ private:
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
+    // Candidates of one or two values only: true when `left` more values cannot close the
+    // open targets, by a count (see BomCountBound.cpp); keeps the count's scores for depth.
+    bool TooFewToClose(int depth, int left, const std::vector<Word>& reach);
+    // After TooFewToClose at `depth`: can the count still be met by sets holding a (and b,
+    // unless -1)?
+    bool CountAllows(int depth, int a, int b) const;
     int FewestWays(int left, const std::vector<Word>& reach);
     bool Branch(int depth, int best, int left);
     // With one value left: each value that closes every open target (m_inter) in turn.
@@ -149,6 +168,7 @@ private:
     bool LastTwo(int best, bool bFind);
 
     const std::vector<CTargetBits>& m_targets;
+    const std::vector<CTargetBits>& m_weighed;
     const int m_nWords;
     bool m_bPairsOnly = true;
     std::vector<size_t> m_open;
@@ -158,6 +178,17 @@ private:
     std::vector<int> m_set;
     std::vector<Word> m_in, m_barred, m_e1, m_inter;
     std::vector<std::vector<Word>> m_reach;
+    std::vector<CSharedPair> m_sharedPairs;
+    // Per depth: each value's score in the count, the values scored, the best scores
+    // (value, score) and what they must reach.
+    struct CCountScores {
+        std::vector<int> m_score, m_touched;
+        std::vector<std::pair<int, int>> m_best;
+        int m_nNeeded = 0;
+        int m_nLeft = 0;
+    };
+    std::vector<CCountScores> m_counts;
+    std::vector<char> m_isOpen;
     long long m_nNodes = 0;
     int m_split = -1;
     std::vector<std::pair<std::vector<int>, std::vector<Word>>>* m_work = nullptr;
@@ -165,7 +196,12 @@ private:
 
 std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords);
 
+// The targets left when those that others close whenever they are closed are left out: the
+// same sets of values close all of `targets` and all of these.
+std::vector<CTargetBits> ClosingTargets(const std::vector<CTargetBits>& targets);
+
 // The first two levels in this thread, then their nodes shared out among `threads`.
-void RunSearch(const std::vector<CTargetBits>& targets, int nWords, CShared& shared, int threads);
+void RunSearch(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+               int nWords, CShared& shared, int threads);
 
 }  // namespace bomsearch

@@ -18,7 +18,7 @@ int Decide(const std::vector<CTargetBits>& targets, int nWords, int limit,
     CShared shared;
     shared.m_nLimit = limit;
     shared.m_deadline = deadline;
-    RunSearch(targets, nWords, shared, threads);
+    RunSearch(targets, targets, nWords, shared, threads);
     if (shared.m_bFound) {
         found = shared.m_found;
         return 1;
@@ -97,7 +97,7 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
             best.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
         }
     }
-    RunSearch(targets, nWords, shared, threads);
+    RunSearch(ClosingTargets(targets), targets, nWords, shared, threads);
     result.m_values = shared.m_found;
     result.m_nNew = best.m_nBestNew;
     result.m_dCost = best.m_dBestCost + constant;
@@ -109,7 +109,7 @@ CBomCountResult SearchFewestValues(const CBomModel& model, const std::vector<int
                                    const CBomDeadline& deadline, int threads, int lower)
 {
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
-    const std::vector<CTargetBits> targets = BitsOf(model, nWords);
+    const std::vector<CTargetBits> targets = ClosingTargets(BitsOf(model, nWords));
     CBomCountResult result;
     result.m_values = upper;
     for (;;) {

@@ -66,4 +66,60 @@ TEST(BomValueSearch, ProvesTheFewestValuesAndTheBestSetOfTryingEveryChoice)
     }
 }
 
+// Few values, so that targets share pairs, and targets that copy an earlier one's candidates
+// (at other costs, perhaps with one more), so that one closes whenever another does.
+CBomModel CrowdedModel(std::mt19937& rng)
+{
+    CBomModel model;
+    model.m_nValues = std::uniform_int_distribution<int>(5, 12)(rng);
+    for (int v = 0; v < model.m_nValues; ++v)
+        model.m_kept.push_back(rng() % 5 == 0);
+    const int targets = std::uniform_int_distribution<int>(4, 7)(rng);
+    const auto candidate = [&] {
+        CBomCandidate c;
+        c.m_values.push_back(static_cast<int>(rng() % model.m_nValues));
+        const int other = static_cast<int>(rng() % model.m_nValues);
+        if (rng() % 4 != 0 && other != c.m_values[0])
+            c.m_values.push_back(other);
+        c.m_dCost = static_cast<double>(rng() % 8) * 0.125;
+        return c;
+    };
+    for (int t = 0; t < targets; ++t) {
+        CBomTarget target;
+        if (t > 0 && rng() % 3 == 0) {
+            target = model.m_targets[rng() % t];
+            for (CBomCandidate& c : target.m_candidates)
+                c.m_dCost = static_cast<double>(rng() % 8) * 0.125;
+            if (rng() % 2 == 0)
+                target.m_candidates.push_back(candidate());
+        } else {
+            const int candidates = std::uniform_int_distribution<int>(2, 4)(rng);
+            for (int c = 0; c < candidates; ++c)
+                target.m_candidates.push_back(candidate());
+        }
+        model.m_targets.push_back(target);
+    }
+    return model;
+}
+
+TEST(BomValueSearch, TargetsClosedByOthersAndSharedPairsKeepTheProof)
+{
+    std::mt19937 rng(20261220);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const CBomModel model = CrowdedModel(rng);
+        const CBomObjectives best = BestByTryingAll(model);
+        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
+        for (int threads : {1, 3}) {
+            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
+            ASSERT_TRUE(count.m_bProven);
+            EXPECT_EQ(count.m_nBest, best.m_nDistinct);
+            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
+            ASSERT_TRUE(set.m_bProven);
+            EXPECT_EQ(set.m_nNew, best.m_nNew);
+            EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
+        }
+    }
+}
+
 }  // namespace
