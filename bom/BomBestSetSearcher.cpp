@@ -49,18 +49,19 @@ bool CSearcher::BestMargin(int left, double& margin)
     double sum = 0.0;
     std::vector<int> missing;
     for (size_t t = 0; t < m_weighed.size(); ++t) {
-        for (const CBomCandidate& c : m_weighed[t].m_pTarget->m_candidates)
-            if (c.m_dCost < m_lower[t] && Missing(c.m_values, missing) &&
-                static_cast<int>(missing.size()) <= left)
-                m_lower[t] = c.m_dCost;
+        const std::vector<CBomCandidate>& candidates = m_weighed[t].m_pTarget->m_candidates;
+        for (int i : m_weighed[t].m_byCost)
+            if (Missing(candidates[i].m_values, missing) && static_cast<int>(missing.size()) <= left) {
+                m_lower[t] = candidates[i].m_dCost;
+                break;
+            }
         if (!std::isfinite(m_lower[t]))
             return false;
         sum += m_lower[t];
     }
     margin = std::numeric_limits<double>::infinity();
     if (nNew == bestNew) {
-        const double limit = bestCost - 1e-9 * std::max(1.0, std::fabs(bestCost));
-        margin = limit - sum;
+        margin = BelowCost(bestCost) - sum;
         if (margin <= 0.0)
             return false;
     }

@@ -52,17 +52,22 @@ bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reac
             touch(p.m_b, n);
         }
     }
-    // The best `left` scores, and two more for CountAllows to pass over the values it adds.
+    // The best `left` scores, and two more for CountAllows to pass over the values it adds:
+    // a short list kept in order as the scores come.
+    const size_t keep = static_cast<size_t>(left) + 2;
     c.m_best.clear();
-    for (int v : c.m_touched)
-        c.m_best.push_back({c.m_score[v], v});
-    const size_t keep = std::min<size_t>(left + 2, c.m_best.size());
-    std::partial_sort(c.m_best.begin(), c.m_best.begin() + keep, c.m_best.end(), std::greater<>());
-    c.m_best.resize(keep);
+    for (int v : c.m_touched) {
+        const std::pair<int, int> entry{c.m_score[v], v};
+        if (c.m_best.size() == keep && entry <= c.m_best.back())
+            continue;
+        if (c.m_best.size() == keep)
+            c.m_best.pop_back();
+        c.m_best.insert(std::upper_bound(c.m_best.begin(), c.m_best.end(), entry, std::greater<>()), entry);
+    }
     c.m_nLeft = left;
     c.m_nNeeded = 2 * open - left * (left - 1);
     int twice = 0;
-    for (int i = 0; i < std::min(left, static_cast<int>(keep)); ++i)
+    for (int i = 0; i < std::min(left, static_cast<int>(c.m_best.size())); ++i)
         twice += c.m_best[i].first;
     return twice < c.m_nNeeded;
 }
@@ -70,7 +75,7 @@ bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reac
 bool CSearcher::CountAllows(int depth, int a, int b) const
 {
     const CCountScores& c = m_counts[depth];
-    int twice = c.m_score[a] + (b >= 0 ? c.m_score[b] : 0);
+    int twice = (a >= 0 ? c.m_score[a] : 0) + (b >= 0 ? c.m_score[b] : 0);
     int more = c.m_nLeft - (b >= 0 ? 2 : 1);
     for (size_t i = 0; i < c.m_best.size() && more > 0; ++i)
         if (c.m_best[i].second != a && c.m_best[i].second != b) {
@@ -78,6 +83,34 @@ bool CSearcher::CountAllows(int depth, int a, int b) const
             --more;
         }
     return twice >= c.m_nNeeded;
+}
+
+bool CSearcher::BarByCount(int depth, int left)
+{
+    for (;;) {
+        if (TooFewToClose(depth, left, Reach(depth)))
+            return true;
+        const CCountScores& c = m_counts[depth];
+        bool barred = false;
+        // A value of no score (-1: none of those scored) is one of all the others.
+        if (!CountAllows(depth, -1, -1)) {
+            std::fill(m_inter.begin(), m_inter.end(), 0);
+            for (int v : c.m_touched)
+                Set(m_inter, v);
+            for (int w = 0; w < m_nWords; ++w) {
+                const Word more = ~m_inter[w] & ~m_in[w] & ~m_barred[w];
+                barred = barred || more != 0;
+                m_barred[w] |= more;
+            }
+        }
+        for (int v : c.m_touched)
+            if (!Has(m_barred, v) && !CountAllows(depth, v, -1)) {
+                Set(m_barred, v);
+                barred = true;
+            }
+        if (!barred)
+            return false;
+    }
 }
 
 }  // namespace bomsearch

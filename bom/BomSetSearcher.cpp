@@ -82,8 +82,7 @@ bool CSearcher::Found()
         const int nNew = NewInSet();
         const double cost = CostOfSet();
         if (nNew < m_shared.m_pBest->m_nBestNew ||
-            (nNew == m_shared.m_pBest->m_nBestNew &&
-             cost < m_shared.m_pBest->m_dBestCost - 1e-9 * std::max(1.0, std::fabs(cost)))) {
+            (nNew == m_shared.m_pBest->m_nBestNew && cost < BelowCost(m_shared.m_pBest->m_dBestCost))) {
             m_shared.m_pBest->m_nBestNew = nNew;
             m_shared.m_pBest->m_dBestCost = cost;
             m_shared.m_found = m_set;
@@ -151,9 +150,15 @@ int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
         if (left <= 0)
             return -2;
         const int closers = Closers(t, r);
-        const long fresh = left >= 2 ? static_cast<long>(m_targets[t].m_pairs.size() +
-                                                         m_targets[t].m_big.size())
-                                     : 0;
+        long fresh = 0;
+        if (left >= 2) {
+            // Pairs with a value barred are no way left: the values still free that pair
+            // stand for them.
+            for (int w = 0; w < m_nWords; ++w)
+                fresh += std::popcount(m_targets[t].m_pairValues[w] & ~m_in[w] & ~m_barred[w]);
+            fresh = std::min<long>(fresh, static_cast<long>(m_targets[t].m_pairs.size())) +
+                    static_cast<long>(m_targets[t].m_big.size());
+        }
         if (closers + fresh == 0)
             return -2;
         for (int w = 0; w < m_nWords; ++w)
@@ -175,8 +180,19 @@ bool CSearcher::Dfs(int depth)
     if (Stopped(63))
         return true;
     const int left = m_shared.m_nLimit - static_cast<int>(m_set.size());
-    if (m_bPairsOnly && left >= 3 && TooFewToClose(depth, left, Reach(depth)))
-        return false;
+    if (!m_bPairsOnly || left < 3)
+        return DfsNode(depth, left);
+    // Values that no set of `left` more can hold are barred below this node.
+    if (static_cast<int>(m_savedBarred.size()) <= depth)
+        m_savedBarred.resize(depth + 1);
+    m_savedBarred[depth] = m_barred;
+    const bool over = !BarByCount(depth, left) && DfsNode(depth, left);
+    m_barred = m_savedBarred[depth];
+    return over;
+}
+
+bool CSearcher::DfsNode(int depth, int left)
+{
     // The best set's errors cut off nodes only near the end (measured): higher up, the
     // plain search branches, on bit sets alone.
     if (m_shared.m_pBest && (left <= 2 || !m_bPairsOnly))
@@ -211,6 +227,11 @@ bool CSearcher::Branch(int depth, int best, int left)
     std::vector<int> barred;
     bool over = false;
     const bool counted = m_bPairsOnly && left >= 3;
+    // The values that close the most targets first: a set is found sooner.
+    if (counted)
+        std::stable_sort(singles.begin(), singles.end(), [this, depth](int a, int b) {
+            return m_counts[depth].m_score[a] > m_counts[depth].m_score[b];
+        });
     for (int v : singles) {
         if (!counted || CountAllows(depth, v, -1)) {
             Add(v, depth, depth + 1);
@@ -388,7 +409,7 @@ bool CSearcher::LastTwo(int best, bool bFind)
     return false;
 }
 
-void RunSearch(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+void RunSearch(const CCheckedTargets& targets, const std::vector<CTargetBits>& weighed,
                int nWords, CShared& shared, int threads)
 {
     // The first two levels, then their nodes shared out among the threads.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -25,6 +26,8 @@ struct CTargetBits {
     std::vector<Word> m_partners;             // per row: the values that pair with it
     std::vector<std::pair<int, int>> m_pairs;
     std::vector<std::vector<int>> m_big;      // candidates of three values or more
+    std::vector<int> m_byCost;                // its candidates' indices, cheapest first
+    std::vector<Word> m_pairValues;           // the values of its pairs
     const CBomTarget* m_pTarget = nullptr;
 };
 
@@ -34,7 +37,12 @@ struct CSharedPair {
     std::vector<int> m_targets;
 };
 
-std::vector<CSharedPair> SharedPairs(const std::vector<CTargetBits>& targets);
+// The targets a search checks for closing, and the pairs they share.
+struct CCheckedTargets {
+    std::vector<CTargetBits> m_list;
+    std::vector<CSharedPair> m_sharedPairs;
+    bool m_bPairsOnly = true;  // every candidate of one or two values
+};
 
 // What the best-set search adds: every set is weighed, not only the first, and the best so
 // far (guarded by the shared mutex) bounds the rest.
@@ -57,6 +65,13 @@ struct CShared {
     CBestShared* m_pBest = nullptr;  // the search for the best set of m_nLimit values, or none
 };
 
+// The costs a better set must stay below when the best so far costs `best`: the same sum
+// reached in another order may differ in its last bits, which is no better.
+inline double BelowCost(double best)
+{
+    return best - 1e-9 * std::max(1.0, std::fabs(best));
+}
+
 inline bool IsKept(const std::vector<bool>& kept, int v)
 {
     return v < static_cast<int>(kept.size()) && kept[v];
@@ -66,17 +81,14 @@ inline bool IsKept(const std::vector<bool>& kept, int v)
 // a candidate would close it with beside those chosen ("reach"), one copy per depth.
 class CSearcher {
 public:
-    // `targets` are checked for closing, `weighed` (every target) for the errors.
-    CSearcher(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+    // `checked` for closing, `weighed` (every target) for the errors.
+    CSearcher(const CCheckedTargets& checked, const std::vector<CTargetBits>& weighed,
               int nWords, CShared& shared)
-        : m_targets(targets), m_weighed(weighed), m_nWords(nWords), m_shared(shared),
+        : m_targets(checked.m_list), m_weighed(weighed), m_nWords(nWords),
+          m_bPairsOnly(checked.m_bPairsOnly), m_sharedPairs(checked.m_sharedPairs), m_shared(shared),
           m_in(nWords, 0), m_barred(nWords, 0), m_e1(nWords, 0), m_inter(nWords, 0),
-          m_isOpen(targets.size(), 0)
+          m_isOpen(m_targets.size(), 0)
     {
-        for (const CTargetBits& t : targets)
-            m_bPairsOnly = m_bPairsOnly && t.m_big.empty();
-        if (m_bPairsOnly)
-            m_sharedPairs = SharedPairs(targets);
     }
 
     // Starts from `set` with `barred` barred; with `split`, records the nodes `split`
@@ -132,12 +144,16 @@ private:
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
+    bool DfsNode(int depth, int left);
     // Candidates of one or two values only: true when `left` more values cannot close the
     // open targets, by a count (see BomCountBound.cpp); keeps the count's scores for depth.
     bool TooFewToClose(int depth, int left, const std::vector<Word>& reach);
     // After TooFewToClose at `depth`: can the count still be met by sets holding a (and b,
     // unless -1)?
     bool CountAllows(int depth, int a, int b) const;
+    // Bars, until the count changes no more, the values no set meeting it can hold; true
+    // when the count cannot be met at all.
+    bool BarByCount(int depth, int left);
     int FewestWays(int left, const std::vector<Word>& reach);
     bool Branch(int depth, int best, int left);
     // With one value left: each value that closes every open target (m_inter) in turn.
@@ -170,7 +186,8 @@ private:
     const std::vector<CTargetBits>& m_targets;
     const std::vector<CTargetBits>& m_weighed;
     const int m_nWords;
-    bool m_bPairsOnly = true;
+    const bool m_bPairsOnly;
+    const std::vector<CSharedPair>& m_sharedPairs;
     std::vector<size_t> m_open;
     std::vector<double> m_lower;
     std::vector<Word> m_openE1;
@@ -178,7 +195,6 @@ private:
     std::vector<int> m_set;
     std::vector<Word> m_in, m_barred, m_e1, m_inter;
     std::vector<std::vector<Word>> m_reach;
-    std::vector<CSharedPair> m_sharedPairs;
     // Per depth: each value's score in the count, the values scored, the best scores
     // (value, score) and what they must reach.
     struct CCountScores {
@@ -188,6 +204,7 @@ private:
         int m_nLeft = 0;
     };
     std::vector<CCountScores> m_counts;
+    std::vector<std::vector<Word>> m_savedBarred;
     std::vector<char> m_isOpen;
     long long m_nNodes = 0;
     int m_split = -1;
@@ -198,10 +215,15 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords);
 
 // The targets left when those that others close whenever they are closed are left out: the
 // same sets of values close all of `targets` and all of these.
-std::vector<CTargetBits> ClosingTargets(const std::vector<CTargetBits>& targets);
+CCheckedTargets ClosingTargets(const std::vector<CTargetBits>& targets);
+
+// A set smaller than `set` that still closes every target, if one is found quickly by taking
+// some of its values out and putting fewer in (see BomSetShrink.cpp); else `set`, sorted.
+std::vector<int> ShrinkSet(const CCheckedTargets& targets, int nWords, std::vector<int> set,
+                           Clock::time_point deadline);
 
 // The first two levels in this thread, then their nodes shared out among `threads`.
-void RunSearch(const std::vector<CTargetBits>& targets, const std::vector<CTargetBits>& weighed,
+void RunSearch(const CCheckedTargets& targets, const std::vector<CTargetBits>& weighed,
                int nWords, CShared& shared, int threads);
 
 }  // namespace bomsearch

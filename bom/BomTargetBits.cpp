@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace bomsearch {
 
@@ -18,6 +19,7 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
         CTargetBits& bits = result.emplace_back();
         bits.m_pTarget = &target;
         bits.m_single.assign(nWords, 0);
+        bits.m_pairValues.assign(nWords, 0);
         bits.m_partnerRow.assign(model.m_nValues, -1);
         const auto row = [&](int v) {
             if (bits.m_partnerRow[v] < 0) {
@@ -26,6 +28,11 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
             }
             return bits.m_partners.data() + static_cast<size_t>(bits.m_partnerRow[v]) * nWords;
         };
+        bits.m_byCost.resize(target.m_candidates.size());
+        std::iota(bits.m_byCost.begin(), bits.m_byCost.end(), 0);
+        std::stable_sort(bits.m_byCost.begin(), bits.m_byCost.end(), [&target](int a, int b) {
+            return target.m_candidates[a].m_dCost < target.m_candidates[b].m_dCost;
+        });
         for (const CBomCandidate& c : target.m_candidates) {
             if (c.m_values.size() == 1) {
                 SetBit(bits.m_single.data(), c.m_values[0]);
@@ -33,6 +40,8 @@ std::vector<CTargetBits> BitsOf(const CBomModel& model, int nWords)
                 const int a = c.m_values[0], b = c.m_values[1];
                 SetBit(row(a), b);
                 SetBit(row(b), a);
+                SetBit(bits.m_pairValues.data(), a);
+                SetBit(bits.m_pairValues.data(), b);
                 bits.m_pairs.push_back({a, b});
             } else {
                 bits.m_big.push_back(c.m_values);
@@ -58,9 +67,23 @@ std::vector<std::vector<int>> ValueSets(const CTargetBits& target)
     return sets;
 }
 
+// The pairs that are a candidate of more than one target.
+std::vector<CSharedPair> SharedPairs(const std::vector<CTargetBits>& targets)
+{
+    std::map<std::pair<int, int>, std::vector<int>> byPair;
+    for (size_t t = 0; t < targets.size(); ++t)
+        for (const auto& [a, b] : targets[t].m_pairs)
+            byPair[{std::min(a, b), std::max(a, b)}].push_back(static_cast<int>(t));
+    std::vector<CSharedPair> result;
+    for (auto& [pair, list] : byPair)
+        if (list.size() > 1)
+            result.push_back({pair.first, pair.second, std::move(list)});
+    return result;
+}
+
 }  // namespace
 
-std::vector<CTargetBits> ClosingTargets(const std::vector<CTargetBits>& targets)
+CCheckedTargets ClosingTargets(const std::vector<CTargetBits>& targets)
 {
     std::vector<std::vector<std::vector<int>>> sets;
     for (const CTargetBits& t : targets)
@@ -72,27 +95,18 @@ std::vector<CTargetBits> ClosingTargets(const std::vector<CTargetBits>& targets)
             return false;
         return std::includes(sets[t].begin(), sets[t].end(), sets[u].begin(), sets[u].end());
     };
-    std::vector<CTargetBits> result;
+    CCheckedTargets result;
     for (size_t t = 0; t < targets.size(); ++t) {
         bool implied = false;
         for (size_t u = 0; u < targets.size() && !implied; ++u)
             implied = u != t && closes(u, t);
-        if (!implied)
-            result.push_back(targets[t]);
+        if (!implied) {
+            result.m_list.push_back(targets[t]);
+            result.m_bPairsOnly = result.m_bPairsOnly && targets[t].m_big.empty();
+        }
     }
-    return result;
-}
-
-std::vector<CSharedPair> SharedPairs(const std::vector<CTargetBits>& targets)
-{
-    std::map<std::pair<int, int>, std::vector<int>> byPair;
-    for (size_t t = 0; t < targets.size(); ++t)
-        for (const auto& [a, b] : targets[t].m_pairs)
-            byPair[{std::min(a, b), std::max(a, b)}].push_back(static_cast<int>(t));
-    std::vector<CSharedPair> result;
-    for (auto& [pair, list] : byPair)
-        if (list.size() > 1)
-            result.push_back({pair.first, pair.second, std::move(list)});
+    if (result.m_bPairsOnly)
+        result.m_sharedPairs = SharedPairs(result.m_list);
     return result;
 }
 

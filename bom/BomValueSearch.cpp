@@ -12,13 +12,13 @@ using namespace bomsearch;
 namespace {
 
 // Is there a set of at most `limit` values? 1 yes (in `found`), 0 no, -1 out of time.
-int Decide(const std::vector<CTargetBits>& targets, int nWords, int limit,
+int Decide(const CCheckedTargets& targets, int nWords, int limit,
            Clock::time_point deadline, int threads, std::vector<int>& found)
 {
     CShared shared;
     shared.m_nLimit = limit;
     shared.m_deadline = deadline;
-    RunSearch(targets, targets, nWords, shared, threads);
+    RunSearch(targets, targets.m_list, nWords, shared, threads);
     if (shared.m_bFound) {
         found = shared.m_found;
         return 1;
@@ -109,9 +109,11 @@ CBomCountResult SearchFewestValues(const CBomModel& model, const std::vector<int
                                    const CBomDeadline& deadline, int threads, int lower)
 {
     const int nWords = std::max(1, (model.m_nValues + 63) / 64);
-    const std::vector<CTargetBits> targets = ClosingTargets(BitsOf(model, nWords));
+    const CCheckedTargets targets = ClosingTargets(BitsOf(model, nWords));
     CBomCountResult result;
     result.m_values = upper;
+    if (static_cast<int>(upper.size()) > lower)
+        result.m_values = ShrinkSet(targets, nWords, upper, deadline.At());
     for (;;) {
         result.m_nBest = static_cast<int>(result.m_values.size());
         if (result.m_nBest <= lower) {
