@@ -1,6 +1,7 @@
 // The search over sets of values against trying every choice, on small random models whose
 // candidates hold one to three values (three take the search's general path).
 #include "bom/BomSetProof.h"
+#include "bom/BomSetSearcher.h"
 #include "bom/BomValueSearch.h"
 
 #include "bom_exhaustive.h"
@@ -120,6 +121,42 @@ TEST(BomValueSearch, TargetsClosedByOthersAndSharedPairsKeepTheProof)
             EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
         }
     }
+}
+
+// The quick search for a smaller set: whatever it returns still closes every target, and on
+// models with room to spare it finds smaller sets than each target's cheapest candidate.
+TEST(BomValueSearch, ASmallerSetNearTheFirstStillClosesEveryTarget)
+{
+    std::mt19937 rng(7);
+    int shrunk = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        CBomModel model;
+        model.m_nValues = 40;
+        for (int t = 0; t < 16; ++t) {
+            CBomTarget target;
+            for (int c = 0; c < 6; ++c) {
+                CBomCandidate cand;
+                cand.m_values = {static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)};
+                if (cand.m_values[0] == cand.m_values[1])
+                    cand.m_values.pop_back();
+                cand.m_dCost = static_cast<double>(rng() % 4);
+                target.m_candidates.push_back(cand);
+            }
+            model.m_targets.push_back(target);
+        }
+        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
+        const std::vector<int> set = bomsearch::ShrinkSet(bomsearch::ClosingTargets(bomsearch::BitsOf(model, 1)), 1,
+                                                          start, bomsearch::Clock::now() + std::chrono::seconds(10));
+        ASSERT_LE(set.size(), start.size());
+        std::vector<bool> present(model.m_nValues, false);
+        for (int v : set)
+            present[v] = true;
+        const std::vector<int> within = ChoiceAmong(model, present);
+        EXPECT_EQ(std::count(within.begin(), within.end(), -1), 0);
+        shrunk += set.size() < start.size() ? 1 : 0;
+    }
+    EXPECT_GT(shrunk, 20);
 }
 
 }  // namespace
