@@ -31,12 +31,14 @@ bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reac
         c.m_score[v] += by;
     };
     int open = 0;
+    Word openBits = 0;
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
         m_isOpen[t] = !Reaches(r);
         if (!m_isOpen[t])
             continue;
         ++open;
+        openBits |= t < 64 ? Word(1) << t : 0;
         for (int w = 0; w < m_nWords; ++w)
             for (Word e = r[w] & ~m_in[w] & ~m_barred[w]; e; e &= e - 1)
                 touch(w * 64 + std::countr_zero(e), 2);
@@ -45,8 +47,11 @@ bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reac
         if (Has(m_in, p.m_a) || Has(m_in, p.m_b) || Has(m_barred, p.m_a) || Has(m_barred, p.m_b))
             continue;
         int n = -1;
-        for (int t : p.m_targets)
-            n += m_isOpen[t];
+        if (m_targets.size() <= 64)
+            n += std::popcount(p.m_targetBits & openBits);
+        else
+            for (int t : p.m_targets)
+                n += m_isOpen[t];
         if (n > 0) {
             touch(p.m_a, n);
             touch(p.m_b, n);
@@ -108,7 +113,10 @@ bool CSearcher::BarByCount(int depth, int left)
                 Set(m_barred, v);
                 barred = true;
             }
-        if (!barred)
+        // Barring lowers only scores of values beside those barred; the count changes enough
+        // to look again only when one of the best scores is gone.
+        if (!barred || std::none_of(c.m_best.begin(), c.m_best.end(),
+                                    [this](const auto& e) { return Has(m_barred, e.second); }))
             return false;
     }
 }

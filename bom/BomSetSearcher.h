@@ -35,6 +35,7 @@ struct CTargetBits {
 struct CSharedPair {
     int m_a = 0, m_b = 0;
     std::vector<int> m_targets;
+    Word m_targetBits = 0;  // the same as bits, when there are at most 64 targets
 };
 
 // The targets a search checks for closing, and the pairs they share.

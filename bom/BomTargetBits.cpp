@@ -75,9 +75,14 @@ std::vector<CSharedPair> SharedPairs(const std::vector<CTargetBits>& targets)
         for (const auto& [a, b] : targets[t].m_pairs)
             byPair[{std::min(a, b), std::max(a, b)}].push_back(static_cast<int>(t));
     std::vector<CSharedPair> result;
-    for (auto& [pair, list] : byPair)
-        if (list.size() > 1)
-            result.push_back({pair.first, pair.second, std::move(list)});
+    for (auto& [pair, list] : byPair) {
+        if (list.size() < 2)
+            continue;
+        Word bits = 0;
+        for (int t : list)
+            bits |= t < 64 ? Word(1) << t : 0;
+        result.push_back({pair.first, pair.second, std::move(list), bits});
+    }
     return result;
 }
 
