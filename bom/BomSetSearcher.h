@@ -223,6 +223,11 @@ CCheckedTargets ClosingTargets(const std::vector<CTargetBits>& targets);
 std::vector<int> ShrinkSet(const CCheckedTargets& targets, int nWords, std::vector<int> set,
                            Clock::time_point deadline);
 
+// The same for the search for the best set: sets of as many values, near shared.m_found (the
+// best so far, which shared.m_pBest weighs), that weigh less; the best found is left there.
+void ImproveBestSet(const CCheckedTargets& targets, const std::vector<CTargetBits>& weighed, int nWords,
+                    CShared& shared, Clock::time_point deadline);
+
 // The first two levels in this thread, then their nodes shared out among `threads`.
 void RunSearch(const CCheckedTargets& targets, const std::vector<CTargetBits>& weighed,
                int nWords, CShared& shared, int threads);

@@ -97,7 +97,9 @@ CBomBestSet SearchBestSet(const CBomModel& model, int count, const std::vector<i
             best.m_dBestCost += model.m_targets[t].m_candidates[choice[t]].m_dCost;
         }
     }
-    RunSearch(ClosingTargets(targets), targets, nWords, shared, threads);
+    const CCheckedTargets checked = ClosingTargets(targets);
+    ImproveBestSet(checked, targets, nWords, shared, deadline.At());
+    RunSearch(checked, targets, nWords, shared, threads);
     result.m_values = shared.m_found;
     result.m_nNew = best.m_nBestNew;
     result.m_dCost = best.m_dBestCost + constant;
