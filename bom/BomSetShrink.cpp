@@ -43,7 +43,7 @@ int WaysOfFive(int n)
 // The neighbourhoods of `set` in turn: `better(rest, barred, until)` searches with the values
 // at the positions taken out barred, and puts a better set found in `set`.
 template <class Better>
-void SearchNear(std::vector<int>& set, int nWords, Clock::time_point deadline, bool bRandom, Better better)
+void SearchNear(std::vector<int>& set, int nWords, Clock::time_point deadline, Better better)
 {
     std::sort(set.begin(), set.end());
     // A quarter of the time left at most: this only finds sets, the proof is the search's.
@@ -80,7 +80,7 @@ void SearchNear(std::vector<int>& set, int nWords, Clock::time_point deadline, b
     // nothing. The seed is fixed, so that a run can be repeated.
     std::mt19937 rng(20261220);
     std::vector<int> at;
-    for (int fails = 0; bRandom && size() >= 10 && fails < WaysOfFive(size()) && Clock::now() < deadline;) {
+    for (int fails = 0; size() >= 10 && fails < WaysOfFive(size()) && Clock::now() < deadline;) {
         at.resize(size());
         std::iota(at.begin(), at.end(), 0);
         std::shuffle(at.begin(), at.end(), rng);
@@ -96,7 +96,7 @@ void SearchNear(std::vector<int>& set, int nWords, Clock::time_point deadline, b
 std::vector<int> ShrinkSet(const CCheckedTargets& targets, int nWords, std::vector<int> set,
                            Clock::time_point deadline)
 {
-    SearchNear(set, nWords, deadline, true, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
+    SearchNear(set, nWords, deadline, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
                                                 Clock::time_point until) {
         CShared shared;
         shared.m_nLimit = static_cast<int>(set.size()) - 1;
@@ -114,7 +114,7 @@ void ImproveBestSet(const CCheckedTargets& targets, const std::vector<CTargetBit
                     CShared& shared, Clock::time_point deadline)
 {
     std::vector<int> set = shared.m_found;
-    SearchNear(set, nWords, deadline, true, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
+    SearchNear(set, nWords, deadline, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
                                                 Clock::time_point until) {
         CShared near;
         near.m_nLimit = shared.m_nLimit;
