@@ -97,7 +97,7 @@ std::vector<int> ShrinkSet(const CCheckedTargets& targets, int nWords, std::vect
                            Clock::time_point deadline)
 {
     SearchNear(set, nWords, deadline, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
-                                                Clock::time_point until) {
+                                          Clock::time_point until) {
         CShared shared;
         shared.m_nLimit = static_cast<int>(set.size()) - 1;
         shared.m_deadline = until;
@@ -115,7 +115,7 @@ void ImproveBestSet(const CCheckedTargets& targets, const std::vector<CTargetBit
 {
     std::vector<int> set = shared.m_found;
     SearchNear(set, nWords, deadline, [&](const std::vector<int>& rest, const std::vector<Word>& barred,
-                                                Clock::time_point until) {
+                                          Clock::time_point until) {
         CShared near;
         near.m_nLimit = shared.m_nLimit;
         near.m_deadline = until;
