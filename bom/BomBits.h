@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+// The searches count bits in their inner loops: x86-64 CPUs without the POPCNT instruction
+// (before 2008) take a slower copy, chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PAIRO_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define PAIRO_POPCNT
+#endif
+
 namespace bomsearch {
 
 using Word = std::uint64_t;

@@ -16,7 +16,7 @@ namespace bomsearch {
 // pair it shares; a pair's two values share it, so each counts half. In halves: a value's
 // score is twice its count plus its shared pairs' further targets, and the k best scores
 // plus k(k - 1) bound twice the targets closed.
-bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reach)
+PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vector<Word>& reach)
 {
     if (static_cast<int>(m_counts.size()) <= depth)
         m_counts.resize(depth + 1);

@@ -59,7 +59,7 @@ bool CSearcher::Missing(const std::vector<int>& values, std::vector<int>& missin
     return true;
 }
 
-int CSearcher::Closers(size_t t, const Word* reach)
+PAIRO_POPCNT int CSearcher::Closers(size_t t, const Word* reach)
 {
     int count = 0;
     for (int w = 0; w < m_nWords; ++w) {
@@ -133,7 +133,7 @@ bool CSearcher::Reaches(const Word* reach) const
 // The open target with the fewest ways left to close it; -1 when none is open, -2 when
 // one cannot close. Also the intersection of the open targets' closing values (m_inter),
 // and with two values left and pairs only, each open target's closers (m_open, m_openE1).
-int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
+PAIRO_POPCNT int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
 {
     int best = -1;
     long bestScore = 0;
@@ -322,7 +322,7 @@ bool CSearcher::CanStillClose(int left, const std::vector<Word>& reach)
     return true;
 }
 
-bool CSearcher::CompletesInTwo(const std::vector<Word>& reach)
+PAIRO_POPCNT bool CSearcher::CompletesInTwo(const std::vector<Word>& reach)
 {
     m_open.clear();
     m_openE1.clear();
