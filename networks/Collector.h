@@ -25,6 +25,7 @@ public:
     double Low() const { return Stopped() ? std::numeric_limits<double>::infinity() : m_dLow; }
     double High() const { return Stopped() ? -std::numeric_limits<double>::infinity() : m_dHigh; }
     bool Stopped() const { return m_pStop->load(std::memory_order_relaxed); }
+    const std::atomic<bool>* StopFlag() const { return m_pStop; }
     // `done` of the search's `total` steps are behind it.
     void Progress(int done, int total);
 

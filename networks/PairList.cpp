@@ -25,8 +25,10 @@ bool PairBefore(const CPair& x, const CPair& y)
 // largest pair), the second puts each pair into its bucket's place; each bucket is then
 // sorted on its own.
 template <class Combine>
-std::vector<CPair> MakeSorted(const std::vector<CResistor>& r, Combine combine)
+std::vector<CPair> MakeSorted(const std::vector<CResistor>& r, Combine combine, const std::atomic<bool>* stop)
 {
+    // Looked at once a row and once a bucket: a huge list is given up within moments.
+    const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
     std::vector<CPair> pairs;
     const std::uint32_t n = static_cast<std::uint32_t>(r.size());
     if (n == 0)
@@ -46,32 +48,40 @@ std::vector<CPair> MakeSorted(const std::vector<CResistor>& r, Combine combine)
         return b <= low ? std::size_t{0} : std::min<std::size_t>(buckets - 1, (b - low) >> shift);
     };
     std::vector<std::size_t> start(buckets + 1);
-    for (std::uint32_t i = 0; i < n; ++i)
+    for (std::uint32_t i = 0; i < n; ++i) {
+        if (stopped())
+            return {};
         for (std::uint32_t j = i; j < n; ++j)
             ++start[bucket(combine(r[i].m_dOhms, r[j].m_dOhms)) + 1];
+    }
     for (std::size_t b = 1; b <= buckets; ++b)
         start[b] += start[b - 1];
     pairs.resize(start.back());
     std::vector<std::size_t> next(start.begin(), start.end() - 1);
     for (std::uint32_t i = 0; i < n; ++i) {
+        if (stopped())
+            return {};
         for (std::uint32_t j = i; j < n; ++j) {
             const double x = combine(r[i].m_dOhms, r[j].m_dOhms);
             pairs[next[bucket(x)]++] = {x, i, j};
         }
     }
-    for (std::size_t b = 0; b < buckets; ++b)
+    for (std::size_t b = 0; b < buckets; ++b) {
+        if (stopped())
+            return {};
         std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(start[b]),
                   pairs.begin() + static_cast<std::ptrdiff_t>(start[b + 1]), PairBefore);
+    }
     return pairs;
 }
 
 } // namespace
 
-std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel)
+std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel, const std::atomic<bool>* stop)
 {
     if (bParallel)
-        return MakeSorted(values.m_values, [](double a, double b) { return (a * b) / (a + b); });
-    return MakeSorted(values.m_values, [](double a, double b) { return a + b; });
+        return MakeSorted(values.m_values, [](double a, double b) { return (a * b) / (a + b); }, stop);
+    return MakeSorted(values.m_values, [](double a, double b) { return a + b; }, stop);
 }
 
 std::size_t PairListBytes(std::size_t count)

@@ -3,6 +3,7 @@
 // once, for the search to complete partial networks in by binary search.
 #include "networks/ValueSet.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,8 +16,9 @@ struct CPair {
 
 // Series (a + b) or parallel ((a × b) / (a + b)) pairs with a <= b, ascending by value
 // (equal values by their indices). Sorted in place: the list is all the memory it holds,
-// besides PAIR_LIST_OVERHEAD.
-std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel);
+// besides PAIR_LIST_OVERHEAD. Once `stop` is set (when given) it ends soon with no pairs.
+std::vector<CPair> MakePairList(const CValueSet& values, bool bParallel,
+                                const std::atomic<bool>* stop = nullptr);
 
 // The most bytes the building of a pair list holds beside the list: its bucket tables.
 constexpr std::size_t PAIR_BUCKETS = std::size_t{1} << 18;

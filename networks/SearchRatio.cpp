@@ -140,13 +140,13 @@ void SearchKind(const CValueSet& values, CRatioSearch& s)
     s.Pair<K>(single, single);
     if (s.m_query.m_nMaxResistors < 3)
         return;
-    CLegList series{NET_LEG_SERIES, MakePairList(values, false)};
+    CLegList series{NET_LEG_SERIES, MakePairList(values, false, s.m_collector.StopFlag())};
     s.Pair<K>(series, single);
     s.Pair<K>(single, series);
     s.Pair<K>(series, series);
     if (s.m_query.m_nMaxResistors < 4)
         series.m_pairs = std::vector<CPair>();
-    const CLegList parallel{NET_LEG_PARALLEL, MakePairList(values, true)};
+    const CLegList parallel{NET_LEG_PARALLEL, MakePairList(values, true, s.m_collector.StopFlag())};
     s.Pair<K>(parallel, single);
     s.Pair<K>(single, parallel);
     s.Pair<K>(parallel, parallel);

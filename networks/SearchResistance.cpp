@@ -235,7 +235,7 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
     // One pair list at a time: the shapes completed by series pairs, then those completed by
     // parallel pairs.
     if (anyWanted({NET_SHAPE_S4, NET_SHAPE_P2S2, NET_SHAPE_P1S3, NET_SHAPE_PS2S2, NET_SHAPE_S1PS})) {
-        const std::vector<CPair> series = MakePairList(values, false);
+        const std::vector<CPair> series = MakePairList(values, false, collector.StopFlag());
         run(NET_SHAPE_S4, [&] { CompleteByPair<EForm::SumThen, EOrder::AfterB>(s, series, false, NET_SHAPE_S4); });
         run(NET_SHAPE_P2S2, [&] { CompleteByPair<EForm::ParThen, EOrder::Free>(s, series, false, NET_SHAPE_P2S2); });
         run(NET_SHAPE_P1S3, [&] { CompleteByPair<EForm::ParSum, EOrder::AfterB>(s, series, false, NET_SHAPE_P1S3); });
@@ -243,7 +243,7 @@ void SearchResistance(const CValueSet& values, const CNetworkQuery& query, CColl
         run(NET_SHAPE_S1PS, [&] { CompleteByPair<EForm::SumPar, EOrder::Free>(s, series, false, NET_SHAPE_S1PS); });
     }
     if (anyWanted({NET_SHAPE_P4, NET_SHAPE_S2P2, NET_SHAPE_S1P3, NET_SHAPE_SP2P2, NET_SHAPE_P1SP})) {
-        const std::vector<CPair> parallel = MakePairList(values, true);
+        const std::vector<CPair> parallel = MakePairList(values, true, collector.StopFlag());
         run(NET_SHAPE_P4, [&] { CompleteByPair<EForm::ParThen, EOrder::AfterB>(s, parallel, true, NET_SHAPE_P4); });
         run(NET_SHAPE_S2P2, [&] { CompleteByPair<EForm::SumThen, EOrder::Free>(s, parallel, true, NET_SHAPE_S2P2); });
         run(NET_SHAPE_S1P3, [&] { CompleteByPair<EForm::SumPar, EOrder::AfterB>(s, parallel, true, NET_SHAPE_S1P3); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <tuple>
@@ -56,6 +57,17 @@ TEST(NetworksSize, PairListsInOrderAndComplete)
             }
         }
     }
+}
+
+// A search stopped while its pair list is built gives the list up: it holds nothing.
+TEST(NetworksSize, AStoppedPairListIsGivenUpEmpty)
+{
+    const CValueSet set = Counting(2000);
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(MakePairList(set, false, &stop).size(), 2000u * 2001u / 2);
+    stop = true;
+    for (const bool bParallel : {false, true})
+        EXPECT_TRUE(MakePairList(set, bParallel, &stop).empty());
 }
 
 TEST(NetworksSize, LimitInValues)
