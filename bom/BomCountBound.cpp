@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <algorithm>
-#include <functional>
 
 namespace bomsearch {
 
@@ -20,16 +19,11 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
 {
     if (static_cast<int>(m_counts.size()) <= depth)
         m_counts.resize(depth + 1);
-    CCountScores& c = m_counts[depth];
-    c.m_score.resize(static_cast<size_t>(m_nWords) * 64, 0);
-    for (int v : c.m_touched)
-        c.m_score[v] = 0;
-    c.m_touched.clear();
-    const auto touch = [&c](int v, int by) {
-        if (c.m_score[v] == 0)
-            c.m_touched.push_back(v);
-        c.m_score[v] += by;
-    };
+    CCountBound& c = m_counts[depth];
+    c.m_scores.Reset(m_nMaxScore, m_nWords);
+    c.m_shared.assign(m_nWords, 0);
+    for (int w = 0; w < m_nWords; ++w)
+        m_e1[w] = ~m_in[w] & ~m_barred[w];
     int open = 0;
     Word openBits = 0;
     for (size_t t = 0; t < m_targets.size(); ++t) {
@@ -40,12 +34,16 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
         ++open;
         openBits |= t < 64 ? Word(1) << t : 0;
         for (int w = 0; w < m_nWords; ++w)
-            for (Word e = r[w] & ~m_in[w] & ~m_barred[w]; e; e &= e - 1)
-                touch(w * 64 + std::countr_zero(e), 2);
+            m_inter[w] = r[w] & m_e1[w];
+        c.m_scores.AddTwo(m_inter.data());
     }
-    for (const CSharedPair& p : m_sharedPairs) {
-        if (Has(m_in, p.m_a) || Has(m_in, p.m_b) || Has(m_barred, p.m_a) || Has(m_barred, p.m_b))
-            continue;
+    // Below the first level, only the pairs that counted a level up can count: values and
+    // targets only leave.
+    c.m_pairs.clear();
+    const auto look = [&](int i) {
+        const CSharedPair& p = m_sharedPairs[i];
+        if (!Has(m_e1, p.m_a) || !Has(m_e1, p.m_b))
+            return;
         int n = -1;
         if (m_targets.size() <= 64)
             n += std::popcount(p.m_targetBits & openBits);
@@ -53,34 +51,28 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
             for (int t : p.m_targets)
                 n += m_isOpen[t];
         if (n > 0) {
-            touch(p.m_a, n);
-            touch(p.m_b, n);
+            c.m_scores.Add(p.m_a, n);
+            c.m_scores.Add(p.m_b, n);
+            Set(c.m_shared, p.m_a);
+            Set(c.m_shared, p.m_b);
+            c.m_pairs.push_back(i);
         }
-    }
-    // The best `left` scores, and two more for CountAllows to pass over the values it adds:
-    // a short list kept in order as the scores come.
-    const size_t keep = static_cast<size_t>(left) + 2;
-    c.m_best.clear();
-    for (int v : c.m_touched) {
-        const std::pair<int, int> entry{c.m_score[v], v};
-        if (c.m_best.size() == keep && entry <= c.m_best.back())
-            continue;
-        if (c.m_best.size() == keep)
-            c.m_best.pop_back();
-        c.m_best.insert(std::upper_bound(c.m_best.begin(), c.m_best.end(), entry, std::greater<>()), entry);
-    }
+    };
+    if (depth == 0)
+        for (int i = 0; i < static_cast<int>(m_sharedPairs.size()); ++i)
+            look(i);
+    else
+        for (int i : m_counts[depth - 1].m_pairs)
+            look(i);
     c.m_nLeft = left;
     c.m_nNeeded = 2 * open - left * (left - 1);
-    int twice = 0;
-    for (int i = 0; i < std::min(left, static_cast<int>(c.m_best.size())); ++i)
-        twice += c.m_best[i].first;
-    return twice < c.m_nNeeded;
+    return c.m_scores.Best(m_e1.data(), left, c.m_best) < c.m_nNeeded;
 }
 
 bool CSearcher::CountAllows(int depth, int a, int b) const
 {
-    const CCountScores& c = m_counts[depth];
-    int twice = (a >= 0 ? c.m_score[a] : 0) + (b >= 0 ? c.m_score[b] : 0);
+    const CCountBound& c = m_counts[depth];
+    int twice = c.m_scores.Score(a) + (b >= 0 ? c.m_scores.Score(b) : 0);
     int more = c.m_nLeft - (b >= 0 ? 2 : 1);
     for (size_t i = 0; i < c.m_best.size() && more > 0; ++i)
         if (c.m_best[i].second != a && c.m_best[i].second != b) {
@@ -95,28 +87,26 @@ bool CSearcher::BarByCount(int depth, int left)
     for (;;) {
         if (TooFewToClose(depth, left, Reach(depth)))
             return true;
-        const CCountScores& c = m_counts[depth];
-        bool barred = false;
-        // A value of no score (-1: none of those scored) is one of all the others.
-        if (!CountAllows(depth, -1, -1)) {
-            std::fill(m_inter.begin(), m_inter.end(), 0);
-            for (int v : c.m_touched)
-                Set(m_inter, v);
-            for (int w = 0; w < m_nWords; ++w) {
-                const Word more = ~m_inter[w] & ~m_in[w] & ~m_barred[w];
-                barred = barred || more != 0;
-                m_barred[w] |= more;
-            }
+        // A value outside the best left - 1 meets the count only with them: those that score
+        // less than the rest of the count are barred.
+        const CCountBound& c = m_counts[depth];
+        int rest = c.m_nNeeded;
+        for (int i = 0; i < std::min(left - 1, static_cast<int>(c.m_best.size())); ++i)
+            rest -= c.m_best[i].first;
+        if (rest <= 0)
+            return false;
+        for (int w = 0; w < m_nWords; ++w)
+            m_e1[w] = ~m_in[w] & ~m_barred[w];
+        c.m_scores.Below(rest, m_e1.data(), m_inter.data());
+        bool barred = false, shared = false;
+        for (int w = 0; w < m_nWords; ++w) {
+            barred = barred || m_inter[w] != 0;
+            shared = shared || (m_inter[w] & c.m_shared[w]) != 0;
+            m_barred[w] |= m_inter[w];
         }
-        for (int v : c.m_touched)
-            if (!Has(m_barred, v) && !CountAllows(depth, v, -1)) {
-                Set(m_barred, v);
-                barred = true;
-            }
-        // Barring lowers only scores of values beside those barred; the count changes enough
-        // to look again only when one of the best scores is gone.
-        if (!barred || std::none_of(c.m_best.begin(), c.m_best.end(),
-                                    [this](const auto& e) { return Has(m_barred, e.second); }))
+        // Barring a value changes no other's score, but for the pairs it shares: only then
+        // can the count have changed.
+        if (!barred || !shared)
             return false;
     }
 }

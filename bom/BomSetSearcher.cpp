@@ -230,7 +230,7 @@ bool CSearcher::Branch(int depth, int best, int left)
     // The values that close the most targets first: a set is found sooner.
     if (counted)
         std::stable_sort(singles.begin(), singles.end(), [this, depth](int a, int b) {
-            return m_counts[depth].m_score[a] > m_counts[depth].m_score[b];
+            return m_counts[depth].m_scores.Score(a) > m_counts[depth].m_scores.Score(b);
         });
     for (int v : singles) {
         if (!counted || CountAllows(depth, v, -1)) {

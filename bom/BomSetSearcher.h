@@ -4,6 +4,7 @@
 // BomValueSearch.h): candidates as bit sets, and the search of one thread.
 
 #include "bom/BomBits.h"
+#include "bom/BomCountScores.h"
 #include "bom/BomModel.h"
 
 #include <algorithm>
@@ -90,6 +91,10 @@ public:
           m_in(nWords, 0), m_barred(nWords, 0), m_e1(nWords, 0), m_inter(nWords, 0),
           m_isOpen(m_targets.size(), 0)
     {
+        // Twice the targets, and a value's part of every shared pair at most.
+        m_nMaxScore = 2 * static_cast<int>(m_targets.size());
+        for (const CSharedPair& p : m_sharedPairs)
+            m_nMaxScore += static_cast<int>(p.m_targets.size());
     }
 
     // Starts from `set` with `barred` barred; with `split`, records the nodes `split`
@@ -196,15 +201,18 @@ private:
     std::vector<int> m_set;
     std::vector<Word> m_in, m_barred, m_e1, m_inter;
     std::vector<std::vector<Word>> m_reach;
-    // Per depth: each value's score in the count, the values scored, the best scores
-    // (value, score) and what they must reach.
-    struct CCountScores {
-        std::vector<int> m_score, m_touched;
+    // Per depth: each value's score in the count, the values in shared pairs that add to
+    // it, the best scores (score, value) and what they must reach.
+    struct CCountBound {
+        CCountScores m_scores;
+        std::vector<Word> m_shared;
+        std::vector<int> m_pairs;  // the shared pairs that add
         std::vector<std::pair<int, int>> m_best;
         int m_nNeeded = 0;
         int m_nLeft = 0;
     };
-    std::vector<CCountScores> m_counts;
+    std::vector<CCountBound> m_counts;
+    int m_nMaxScore = 0;
     std::vector<std::vector<Word>> m_savedBarred;
     std::vector<char> m_isOpen;
     long long m_nNodes = 0;
