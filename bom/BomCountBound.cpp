@@ -37,8 +37,17 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
             m_inter[w] = r[w] & m_e1[w];
         c.m_scores.AddTwo(m_inter.data());
     }
-    // Below the first level, only the pairs that counted a level up can count: values and
-    // targets only leave.
+    c.m_nLeft = left;
+    c.m_nNeeded = 2 * open - left * (left - 1);
+    // The shared pairs' part a level up is no less than here (values and targets only
+    // leave): most nodes are cut off with it, and only the others count their own.
+    if (depth > 0) {
+        m_sum = c.m_scores;
+        m_sum.Add(m_counts[depth - 1].m_extras);
+        if (m_sum.Best(m_e1.data(), left, c.m_best) < c.m_nNeeded)
+            return true;
+    }
+    c.m_extras.Reset(m_nMaxScore, m_nWords);
     c.m_pairs.clear();
     const auto look = [&](int i) {
         const CSharedPair& p = m_sharedPairs[i];
@@ -51,8 +60,8 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
             for (int t : p.m_targets)
                 n += m_isOpen[t];
         if (n > 0) {
-            c.m_scores.Add(p.m_a, n);
-            c.m_scores.Add(p.m_b, n);
+            c.m_extras.Add(p.m_a, n);
+            c.m_extras.Add(p.m_b, n);
             Set(c.m_shared, p.m_a);
             Set(c.m_shared, p.m_b);
             c.m_pairs.push_back(i);
@@ -64,8 +73,7 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
     else
         for (int i : m_counts[depth - 1].m_pairs)
             look(i);
-    c.m_nLeft = left;
-    c.m_nNeeded = 2 * open - left * (left - 1);
+    c.m_scores.Add(c.m_extras);
     return c.m_scores.Best(m_e1.data(), left, c.m_best) < c.m_nNeeded;
 }
 

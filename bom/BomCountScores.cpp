@@ -41,6 +41,20 @@ void CCountScores::Add(int v, int n)
             }
 }
 
+void CCountScores::Add(const CCountScores& other)
+{
+    for (int w = 0; w < m_nWords; ++w) {
+        Word carry = 0;
+        for (int p = 0; p < m_nPlanes; ++p) {
+            Word& plane = Plane(p)[w];
+            const Word add = other.Plane(p)[w];
+            const Word sum = plane ^ add ^ carry;
+            carry = (plane & add) | (carry & (plane ^ add));
+            plane = sum;
+        }
+    }
+}
+
 int CCountScores::Score(int v) const
 {
     int score = 0;

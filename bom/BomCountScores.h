@@ -20,6 +20,8 @@ public:
     // Adds 2 to the score of every value in `values`; n to the score of v.
     void AddTwo(const Word* values);
     void Add(int v, int n);
+    // Adds every value's score in `other`, reset alike.
+    void Add(const CCountScores& other);
     int Score(int v) const;
 
     // The `k` best scores above zero of the values in `among`, highest first, as (score,

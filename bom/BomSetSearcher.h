@@ -204,7 +204,7 @@ private:
     // Per depth: each value's score in the count, the values in shared pairs that add to
     // it, the best scores (score, value) and what they must reach.
     struct CCountBound {
-        CCountScores m_scores;
+        CCountScores m_scores, m_extras;  // with the shared pairs' part, and that part
         std::vector<Word> m_shared;
         std::vector<int> m_pairs;  // the shared pairs that add
         std::vector<std::pair<int, int>> m_best;
@@ -212,6 +212,7 @@ private:
         int m_nLeft = 0;
     };
     std::vector<CCountBound> m_counts;
+    CCountScores m_sum;
     int m_nMaxScore = 0;
     std::vector<std::vector<Word>> m_savedBarred;
     std::vector<char> m_isOpen;
