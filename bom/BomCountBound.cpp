@@ -28,7 +28,7 @@ PAIRO_POPCNT bool CSearcher::TooFewToClose(int depth, int left, const std::vecto
     Word openBits = 0;
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        m_isOpen[t] = !Reaches(r);
+        m_isOpen[t] = !Closed(reach, t);
         if (!m_isOpen[t])
             continue;
         ++open;

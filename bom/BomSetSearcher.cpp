@@ -19,7 +19,7 @@ void CSearcher::Run(const std::vector<int>& set, const std::vector<Word>& barred
     // Each level adds a value at least: the copies never move while the search runs.
     if (static_cast<int>(m_reach.size()) < m_shared.m_nLimit + 2)
         m_reach.resize(m_shared.m_nLimit + 2);
-    Reach(0).assign(m_targets.size() * m_nWords, 0);
+    Reach(0).assign(m_targets.size() * m_nWords + (m_targets.size() + 63) / 64, 0);
     for (size_t t = 0; t < m_targets.size(); ++t)
         std::copy(m_targets[t].m_single.begin(), m_targets[t].m_single.end(),
                   Reach(0).begin() + t * m_nWords);
@@ -33,12 +33,20 @@ void CSearcher::Add(int v, int from, int to)
     std::vector<Word>& dst = Reach(to);
     if (from != to)
         dst = Reach(from);
+    Word* closed = dst.data() + m_targets.size() * m_nWords;
     for (size_t t = 0; t < m_targets.size(); ++t) {
+        // A closed target's reach is read no more.
+        if (HasBit(closed, static_cast<int>(t)))
+            continue;
+        Word* r = dst.data() + t * m_nWords;
+        if (HasBit(r, v)) {
+            SetBit(closed, static_cast<int>(t));
+            continue;
+        }
         const int row = m_targets[t].m_partnerRow[v];
         if (row < 0)
             continue;
         const Word* p = m_targets[t].m_partners.data() + static_cast<size_t>(row) * m_nWords;
-        Word* r = dst.data() + t * m_nWords;
         for (int w = 0; w < m_nWords; ++w)
             r[w] |= p[w];
     }
@@ -122,14 +130,6 @@ bool CSearcher::Stopped(unsigned every)
     return m_shared.m_bStop.load(std::memory_order_relaxed);
 }
 
-bool CSearcher::Reaches(const Word* reach) const
-{
-    for (int w = 0; w < m_nWords; ++w)
-        if ((reach[w] & m_in[w]) != 0)
-            return true;
-    return false;
-}
-
 // The open target with the fewest ways left to close it; -1 when none is open, -2 when
 // one cannot close. Also the intersection of the open targets' closing values (m_inter),
 // and with two values left and pairs only, each open target's closers (m_open, m_openE1).
@@ -142,7 +142,7 @@ PAIRO_POPCNT int CSearcher::FewestWays(int left, const std::vector<Word>& reach)
     std::fill(m_inter.begin(), m_inter.end(), ~Word(0));
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = Reaches(r);
+        bool closed = Closed(reach, t);
         for (size_t k = 0; k < m_targets[t].m_big.size() && !closed; ++k)
             closed = AllIn(m_targets[t].m_big[k]);
         if (closed)
@@ -286,7 +286,7 @@ bool CSearcher::OneMoreAfter(int a, int b, const std::vector<Word>& reach)
         const Word* pa = rowA < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowA) * m_nWords;
         const Word* pb = rowB < 0 ? nullptr : target.m_partners.data() + static_cast<size_t>(rowB) * m_nWords;
         bool closed = HasBit(r, a) || HasBit(r, b) || (pa && HasBit(pa, b));
-        closed = closed || Reaches(r);
+        closed = closed || Closed(reach, t);
         if (closed)
             continue;
         bool any = false;
@@ -306,7 +306,7 @@ bool CSearcher::CanStillClose(int left, const std::vector<Word>& reach)
         m_inter[w] = ~m_in[w] & ~m_barred[w];
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = Reaches(r);
+        bool closed = Closed(reach, t);
         if (closed)
             continue;
         if (left <= 0)
@@ -330,7 +330,7 @@ PAIRO_POPCNT bool CSearcher::CompletesInTwo(const std::vector<Word>& reach)
     long bestScore = 0;
     for (size_t t = 0; t < m_targets.size(); ++t) {
         const Word* r = reach.data() + t * m_nWords;
-        bool closed = Reaches(r);
+        bool closed = Closed(reach, t);
         if (closed)
             continue;
         long score = static_cast<long>(m_targets[t].m_pairs.size());

@@ -145,8 +145,12 @@ private:
     // Counts a node; every `every`+1 nodes (a power of two less one) it looks at the clock.
     // True once the search is to stop, by the time or by another thread's end.
     bool Stopped(unsigned every);
-    // True when a value of the set is in `reach`, a target's bits of closing values.
-    bool Reaches(const Word* reach) const;
+    // True when target t is closed: a value of the set is in its reach. Each copy of the
+    // reach ends with these as bits, set as values are added.
+    bool Closed(const std::vector<Word>& reach, size_t t) const
+    {
+        return HasBit(reach.data() + m_targets.size() * m_nWords, static_cast<int>(t));
+    }
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
