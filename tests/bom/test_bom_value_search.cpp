@@ -123,6 +123,62 @@ TEST(BomValueSearch, TargetsClosedByOthersAndSharedPairsKeepTheProof)
     }
 }
 
+// Many targets closed mostly by pairs of their own, so that the fewest values are many and the
+// count bounds nodes with four or more values left. With `tight`, every pair of a few values
+// closes a target of its own, as many as the count allows those values to close.
+CBomModel DeepModel(std::mt19937& rng, bool tight)
+{
+    CBomModel model;
+    model.m_nValues = std::uniform_int_distribution<int>(12, 22)(rng);
+    const int targets = tight ? 0 : std::uniform_int_distribution<int>(8, 10)(rng);
+    const int core = std::uniform_int_distribution<int>(4, 5)(rng);
+    for (int a = 0; tight && a < core; ++a)
+        for (int b = a + 1; b < core; ++b) {
+            CBomTarget target;
+            target.m_candidates.push_back({{a, b}, static_cast<double>(rng() % 8) * 0.125});
+            target.m_candidates.push_back({{static_cast<int>(core + rng() % (model.m_nValues - core))},
+                                           static_cast<double>(rng() % 8) * 0.125});
+            model.m_targets.push_back(target);
+        }
+    for (int t = 0; t < targets; ++t) {
+        CBomTarget target;
+        const int candidates = std::uniform_int_distribution<int>(2, 3)(rng);
+        for (int c = 0; c < candidates; ++c) {
+            CBomCandidate cand;
+            cand.m_values.push_back(static_cast<int>(rng() % model.m_nValues));
+            const int other = static_cast<int>(rng() % model.m_nValues);
+            if (rng() % 8 != 0 && other != cand.m_values[0])
+                cand.m_values.push_back(other);
+            cand.m_dCost = static_cast<double>(rng() % 8) * 0.125;
+            target.m_candidates.push_back(cand);
+        }
+        model.m_targets.push_back(target);
+    }
+    return model;
+}
+
+TEST(BomValueSearch, ManyValuesLeftKeepTheProof)
+{
+    std::mt19937 rng(20261222);
+    int deep = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const CBomModel model = DeepModel(rng, round % 2 == 1);
+        const CBomObjectives best = BestByTryingAll(model);
+        deep += best.m_nDistinct >= 8 || round % 2 == 1 ? 1 : 0;
+        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
+        for (int threads : {1, 2}) {
+            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
+            ASSERT_TRUE(count.m_bProven);
+            EXPECT_EQ(count.m_nBest, best.m_nDistinct);
+            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
+            ASSERT_TRUE(set.m_bProven);
+            EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
+        }
+    }
+    EXPECT_GT(deep, 20);
+}
+
 // The quick search for a smaller set: whatever it returns still closes every target, and on
 // models with room to spare it finds smaller sets than each target's cheapest candidate.
 TEST(BomValueSearch, ASmallerSetNearTheFirstStillClosesEveryTarget)
