@@ -131,12 +131,14 @@ CBomSolution CCbcBomSolver::Solve(const CBomModel& model, const CBomSolveOptions
     std::vector<std::vector<int>> original;
     const CBomModel reduced = WithoutDominated(model, original, deadline.Share(0.1));
     const int threads = options.m_nThreads > 0 ? options.m_nThreads : AllowedThreads();
-    // The set search's shares end at 40 % (the count) and 80 % of the time limit.
+    // The set search's shares end at 40 % (the count) and 95 % of the time limit. Once it
+    // has the count, CBC's stages alone add nothing in the time left on boards of E96
+    // dividers (measured: no better choice, and no bound above each target's least error).
     const std::vector<int> start = StartChoice(reduced, deadline.Share(0.1));
     CSetProof proof;
     proof.m_choice = start;
     if (options.m_bSetSearch)
-        proof = ProveBySets(reduced, start, deadline.Share(0.4), deadline.Share(0.8), threads);
+        proof = ProveBySets(reduced, start, deadline.Share(0.4), deadline.Share(0.95), threads);
     std::vector<int> choice = proof.m_choice;
     std::optional<CBomProgram> program;
     if (!proof.m_bComplete || options.m_nAlternatives > 0)
