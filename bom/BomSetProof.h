@@ -19,6 +19,21 @@ struct CProvenBounds {
     double m_dCost = -1.0;
 };
 
+// True when the bounds prove `now` optimal in `stage` already (for the count and the values
+// not kept, whose bounds are whole numbers).
+inline bool ProvenBySets(EBomStage stage, const CProvenBounds& bounds, const CBomObjectives& now)
+{
+    switch (stage) {
+    case EBomStage::Count:
+        return bounds.m_nCount > 0 && bounds.m_nCount >= now.m_nDistinct;
+    case EBomStage::NewValues:
+        return bounds.m_nNew >= 0 && bounds.m_nNew >= now.m_nNew;
+    case EBomStage::ErrorSum:
+        break;
+    }
+    return false;
+}
+
 struct CSetProof {
     CProvenBounds m_bounds;
     std::vector<int> m_choice;  // the best choice found, per target its candidate

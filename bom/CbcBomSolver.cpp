@@ -79,7 +79,12 @@ std::vector<int> RunStages(const CBomModel& model, const CBomProgram& program,
             continue;
         }
         CStageResult r;
-        if (!deadline.Passed())
+        // A stage the set search proved needs no CBC (which might not even finish its first
+        // linear solve in the time left).
+        if (ProvenBySets(stage, proven, now)) {
+            r.m_bProven = true;
+            r.m_choice = choice;
+        } else if (!deadline.Passed())
             r = program.Solve(stage, limits, deadline, choice, StageValue(now, stage));
         if (!r.m_choice.empty() && BetterObjectives(EvaluateChoice(model, r.m_choice), now))
             choice = r.m_choice;

@@ -177,3 +177,27 @@ TEST(BomSolver, DominatedCandidatesAreDropped)
 }
 
 }  // namespace
+
+// A stage the set search proved is not handed to CBC, which may have no time left for it.
+TEST(BomSolver, AStageTheSetSearchProvedIsProven)
+{
+    struct Case {
+        EBomStage stage;
+        CProvenBounds bounds;
+        CBomObjectives now;
+        bool proven;
+    };
+    const Case cases[] = {
+        {EBomStage::Count, {12, -1, -1.0}, {12, 12, 6.5}, true},
+        {EBomStage::Count, {11, -1, -1.0}, {12, 12, 6.5}, false},
+        {EBomStage::Count, {0, -1, -1.0}, {0, 0, 0.0}, false},  // no bound at all
+        {EBomStage::NewValues, {12, 3, -1.0}, {12, 3, 6.5}, true},
+        {EBomStage::NewValues, {12, 0, -1.0}, {12, 0, 6.5}, true},
+        {EBomStage::NewValues, {12, 2, -1.0}, {12, 3, 6.5}, false},
+        {EBomStage::NewValues, {12, -1, -1.0}, {12, 3, 6.5}, false},
+        {EBomStage::ErrorSum, {12, 3, 6.5}, {12, 3, 6.5}, false},  // proven whole, not in stages
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProvenBySets(c.stage, c.bounds, c.now), c.proven)
+            << static_cast<int>(c.stage) << " " << c.bounds.m_nCount << " " << c.bounds.m_nNew;
+}
