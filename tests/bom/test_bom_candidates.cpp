@@ -150,13 +150,20 @@ TEST(BomCandidates, AtTheTimeLimitTheBestFoundComesWithItsBound)
                                 failed, outcome));
     const CBomSolution s = MakeCbcBomSolver()->Solve(problem.m_model, 0.05);
     ASSERT_EQ(s.m_eStatus, EBomStatus::TimeLimit);
-    EXPECT_EQ(s.m_eStage, EBomStage::Count);
     ASSERT_EQ(s.m_choice.size(), targets.size());
     const CBomObjectives got = EvaluateChoice(problem.m_model, s.m_choice);
     EXPECT_EQ(got.m_nDistinct, s.m_objectives.m_nDistinct);
-    // The bound is 0 where the first relaxation did not end in time (a slow build).
+    // The bound is that of the stage reached: a fast machine proves the count in time and
+    // stops among the errors (no values are kept, so no stage lies between), a slow one stops
+    // in the count. It is 0 where the first relaxation did not end in time (a slow build).
     EXPECT_GE(s.m_dBound, 0.0);
-    EXPECT_LT(s.m_dBound, got.m_nDistinct);
+    if (s.m_eStage == EBomStage::Count) {
+        EXPECT_LT(s.m_dBound, got.m_nDistinct);
+    } else {
+        EXPECT_EQ(s.m_eStage, EBomStage::ErrorSum);
+        EXPECT_LT(s.m_dBound, got.m_dCostSum);
+    }
+    EXPECT_NEAR(s.m_dGap, (s.m_eStage == EBomStage::Count ? got.m_nDistinct : got.m_dCostSum) - s.m_dBound, 1e-9);
     // Never worse than each target on its own cheapest answer, where the search starts.
     EXPECT_LE(got.m_nDistinct, EvaluateChoice(problem.m_model, CheapestChoice(problem.m_model)).m_nDistinct);
 }

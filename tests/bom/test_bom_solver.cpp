@@ -3,6 +3,7 @@
 #include "bom/BomSetProof.h"
 
 #include "bom_exhaustive.h"
+#include "bom_random_candidate.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,8 @@ CBomModel RandomModel(std::mt19937& rng)
     for (int t = 0; t < targets; ++t) {
         CBomTarget target;
         const int candidates = std::uniform_int_distribution<int>(1, 6)(rng);
-        for (int c = 0; c < candidates; ++c) {
-            CBomCandidate cand;
-            const int first = static_cast<int>(rng() % model.m_nValues);
-            cand.m_values.push_back(first);
-            const int second = static_cast<int>(rng() % model.m_nValues);
-            if (rng() % 3 != 0 && second != first)
-                cand.m_values.push_back(second);
-            // Costs on a coarse grid, so that ties in the last objective happen.
-            cand.m_dCost = static_cast<double>(rng() % 8) * 0.125;
-            target.m_candidates.push_back(cand);
-        }
+        for (int c = 0; c < candidates; ++c)
+            target.m_candidates.push_back(RandomCandidate(rng, model.m_nValues, 3));
         model.m_targets.push_back(target);
     }
     return model;

@@ -5,6 +5,7 @@
 #include "bom/BomValueSearch.h"
 
 #include "bom_exhaustive.h"
+#include "bom_random_candidate.h"
 
 #include <gtest/gtest.h>
 
@@ -76,15 +77,7 @@ CBomModel CrowdedModel(std::mt19937& rng)
     for (int v = 0; v < model.m_nValues; ++v)
         model.m_kept.push_back(rng() % 5 == 0);
     const int targets = std::uniform_int_distribution<int>(4, 7)(rng);
-    const auto candidate = [&] {
-        CBomCandidate c;
-        c.m_values.push_back(static_cast<int>(rng() % model.m_nValues));
-        const int other = static_cast<int>(rng() % model.m_nValues);
-        if (rng() % 4 != 0 && other != c.m_values[0])
-            c.m_values.push_back(other);
-        c.m_dCost = static_cast<double>(rng() % 8) * 0.125;
-        return c;
-    };
+    const auto candidate = [&] { return RandomCandidate(rng, model.m_nValues, 4); };
     for (int t = 0; t < targets; ++t) {
         CBomTarget target;
         if (t > 0 && rng() % 3 == 0) {
@@ -143,15 +136,8 @@ CBomModel DeepModel(std::mt19937& rng, bool tight)
     for (int t = 0; t < targets; ++t) {
         CBomTarget target;
         const int candidates = std::uniform_int_distribution<int>(2, 3)(rng);
-        for (int c = 0; c < candidates; ++c) {
-            CBomCandidate cand;
-            cand.m_values.push_back(static_cast<int>(rng() % model.m_nValues));
-            const int other = static_cast<int>(rng() % model.m_nValues);
-            if (rng() % 8 != 0 && other != cand.m_values[0])
-                cand.m_values.push_back(other);
-            cand.m_dCost = static_cast<double>(rng() % 8) * 0.125;
-            target.m_candidates.push_back(cand);
-        }
+        for (int c = 0; c < candidates; ++c)
+            target.m_candidates.push_back(RandomCandidate(rng, model.m_nValues, 8));
         model.m_targets.push_back(target);
     }
     return model;
