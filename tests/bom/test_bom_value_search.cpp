@@ -96,6 +96,20 @@ CBomModel CrowdedModel(std::mt19937& rng)
     return model;
 }
 
+// The count, then the best set of that many values, from each target's cheapest candidate,
+// against `best`, the optimum of trying every choice.
+void ExpectBothSearchesReach(const CBomModel& model, const CBomObjectives& best, int threads)
+{
+    const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
+    const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
+    ASSERT_TRUE(count.m_bProven);
+    EXPECT_EQ(count.m_nBest, best.m_nDistinct);
+    const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
+    ASSERT_TRUE(set.m_bProven);
+    EXPECT_EQ(set.m_nNew, best.m_nNew);
+    EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
+}
+
 TEST(BomValueSearch, TargetsClosedByOthersAndSharedPairsKeepTheProof)
 {
     std::mt19937 rng(20261220);
@@ -103,16 +117,8 @@ TEST(BomValueSearch, TargetsClosedByOthersAndSharedPairsKeepTheProof)
         SCOPED_TRACE(round);
         const CBomModel model = CrowdedModel(rng);
         const CBomObjectives best = BestByTryingAll(model);
-        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
-        for (int threads : {1, 3}) {
-            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
-            ASSERT_TRUE(count.m_bProven);
-            EXPECT_EQ(count.m_nBest, best.m_nDistinct);
-            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
-            ASSERT_TRUE(set.m_bProven);
-            EXPECT_EQ(set.m_nNew, best.m_nNew);
-            EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
-        }
+        for (int threads : {1, 3})
+            ExpectBothSearchesReach(model, best, threads);
     }
 }
 
@@ -152,15 +158,8 @@ TEST(BomValueSearch, ManyValuesLeftKeepTheProof)
         const CBomModel model = DeepModel(rng, round % 2 == 1);
         const CBomObjectives best = BestByTryingAll(model);
         deep += best.m_nDistinct >= 8 || round % 2 == 1 ? 1 : 0;
-        const std::vector<int> start = ValuesOfChoice(model, CheapestChoice(model));
-        for (int threads : {1, 2}) {
-            const CBomCountResult count = SearchFewestValues(model, start, CBomDeadline(), threads);
-            ASSERT_TRUE(count.m_bProven);
-            EXPECT_EQ(count.m_nBest, best.m_nDistinct);
-            const CBomBestSet set = SearchBestSet(model, count.m_nBest, count.m_values, CBomDeadline(), threads);
-            ASSERT_TRUE(set.m_bProven);
-            EXPECT_NEAR(set.m_dCost, best.m_dCostSum, 1e-9);
-        }
+        for (int threads : {1, 2})
+            ExpectBothSearchesReach(model, best, threads);
     }
     EXPECT_GT(deep, 20);
 }
