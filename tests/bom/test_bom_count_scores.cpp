@@ -12,19 +12,21 @@ using namespace bomsearch;
 TEST(BomCountScores, AgreeWithAPlainArray)
 {
     std::mt19937 rng(7);
+    const auto word = [&rng] { return Word(rng()) << 32 | rng(); };
     for (int round = 0; round < 300; ++round) {
         const int nWords = 1 + static_cast<int>(rng() % 3);
         const int nValues = nWords * 64;
         const int rows = static_cast<int>(rng() % 12);
         const int extras = static_cast<int>(rng() % 6);
         const int maxExtra = 1 + static_cast<int>(rng() % 5);
-        CCountScores scores;
+        CCountScores scores, other;
         scores.Reset(2 * rows + extras * maxExtra, nWords);
+        other.Reset(2 * rows + extras * maxExtra, nWords);
         std::vector<int> plain(nValues, 0);
         for (int r = 0; r < rows; ++r) {
             std::vector<Word> row(nWords);
             for (Word& w : row)
-                w = rng() & rng();  // sparse rows, as closers are
+                w = word() & word();  // sparse rows, as closers are
             scores.AddTwo(row.data());
             for (int v = 0; v < nValues; ++v)
                 plain[v] += 2 * HasBit(row.data(), v);
@@ -32,12 +34,14 @@ TEST(BomCountScores, AgreeWithAPlainArray)
         for (int e = 0; e < extras; ++e) {
             const int v = static_cast<int>(rng() % nValues);
             const int n = 1 + static_cast<int>(rng() % maxExtra);
-            scores.Add(v, n);
+            // Some straight in, some through a second set of scores added at the end.
+            (rng() % 2 == 0 ? scores : other).Add(v, n);
             plain[v] += n;
         }
+        scores.Add(other);
         std::vector<Word> among(nWords);
         for (Word& w : among)
-            w = rng() | rng();
+            w = word() | word();
         for (int v = 0; v < nValues; ++v)
             ASSERT_EQ(scores.Score(v), plain[v]) << "round " << round << " value " << v;
 
