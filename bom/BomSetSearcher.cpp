@@ -19,7 +19,7 @@ void CSearcher::Run(const std::vector<int>& set, const std::vector<Word>& barred
     // Each level adds a value at least: the copies never move while the search runs.
     if (static_cast<int>(m_reach.size()) < m_shared.m_nLimit + 2)
         m_reach.resize(m_shared.m_nLimit + 2);
-    Reach(0).assign(m_targets.size() * m_nWords + (m_targets.size() + 63) / 64, 0);
+    Reach(0).assign(ClosedAt() + (m_targets.size() + 63) / 64, 0);
     for (size_t t = 0; t < m_targets.size(); ++t)
         std::copy(m_targets[t].m_single.begin(), m_targets[t].m_single.end(),
                   Reach(0).begin() + t * m_nWords);
@@ -33,7 +33,7 @@ void CSearcher::Add(int v, int from, int to)
     std::vector<Word>& dst = Reach(to);
     if (from != to)
         dst = Reach(from);
-    Word* closed = dst.data() + m_targets.size() * m_nWords;
+    Word* closed = dst.data() + ClosedAt();
     for (size_t t = 0; t < m_targets.size(); ++t) {
         // A closed target's reach is read no more.
         if (HasBit(closed, static_cast<int>(t)))

@@ -149,8 +149,10 @@ private:
     // reach ends with these as bits, set as values are added.
     bool Closed(const std::vector<Word>& reach, size_t t) const
     {
-        return HasBit(reach.data() + m_targets.size() * m_nWords, static_cast<int>(t));
+        return HasBit(reach.data() + ClosedAt(), static_cast<int>(t));
     }
+    // Where a copy of the reach keeps its closed targets' bits, after every target's words.
+    size_t ClosedAt() const { return m_targets.size() * m_nWords; }
 
     // True when the search is over (a set found or the time out).
     bool Dfs(int depth);
